@@ -1,0 +1,97 @@
+#include "engine/drawing.h"
+
+#include "engine/painting.h"
+
+#include <algorithm>
+
+namespace brastelin {
+
+namespace {
+
+void DrawBorderBand(Painting& p, int32_t PenWidth) {
+    const int32_t h = PenWidth / 2;
+    if (h == 0) {
+        p.PaintBitmap.FrameRect(Rect{0, 0, p.PaintWidth, p.PaintHeight}, p.PenColour);
+        return;
+    }
+    for (int32_t i = 0; i < h; ++i) {
+        p.PaintBitmap.FrameRect(Rect{i, i, p.PaintWidth - i, p.PaintHeight - i}, p.PenColour);
+    }
+}
+
+void DrawAreaOutline(Painting& p, int32_t PenWidth, const Rect& a) {
+    const int32_t h = PenWidth / 2;
+    Bitmap32& bitmap = p.PaintBitmap;
+    if (h == 0) {
+        bitmap.FrameRect(Rect{a.Left, a.Top, a.Right + 1, a.Bottom + 1}, p.PenColour);
+        return;
+    }
+    for (int32_t i = 0; i < h; ++i) {
+        bitmap.FrameRect(Rect{a.Left + i, a.Top + i, a.Right - i, a.Bottom - i}, p.PenColour);
+    }
+    if (PenWidth % 2 == 1) {
+        const Colour32 line = p.Palette[ColourLine];
+        bitmap.HorzLine(a.Left, a.Right, a.Top + h, line);
+        bitmap.VertLine(a.Left + h, a.Top, a.Bottom, line);
+    }
+}
+
+// Copies row `from` over rows first .. last (clipped); a source outside the bitmap reads as 0.
+void CopyRows(Bitmap32& b, int32_t from, int32_t first, int32_t last) {
+    first = std::max(first, 0);
+    last = std::min(last, b.Height() - 1);
+    const bool inside = from >= 0 && from < b.Height();
+    for (int32_t y = first; y <= last; ++y) {
+        Colour32* row = b.Row(y);
+        if (inside) {
+            std::copy_n(b.Row(from), b.Width(), row);
+        } else {
+            std::fill_n(row, b.Width(), Colour32{0});
+        }
+    }
+}
+
+void CopyColumns(Bitmap32& b, int32_t from, int32_t first, int32_t last) {
+    first = std::max(first, 0);
+    last = std::min(last, b.Width() - 1);
+    if (first > last) {
+        return;
+    }
+    for (int32_t y = 0; y < b.Height(); ++y) {
+        Colour32* row = b.Row(y);
+        const Colour32 source = b.Pixel(from, y);
+        std::fill(row + first, row + last + 1, source);
+    }
+}
+
+} // namespace
+
+void FillArea(Painting& painting, int32_t slot, int32_t colour) {
+    painting.PaintBitmap.FillRect(painting.Areas[slot], painting.Palette[colour]);
+}
+
+void DrawOutlines(Painting& painting, int32_t PenWidth, std::span<const int32_t> slots) {
+    DrawBorderBand(painting, PenWidth);
+    for (int32_t slot : slots) {
+        DrawAreaOutline(painting, PenWidth, painting.Areas[slot]);
+    }
+}
+
+void DrawOutlines(Painting& painting, int32_t PenWidth) {
+    DrawBorderBand(painting, PenWidth);
+    for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {
+        DrawAreaOutline(painting, PenWidth, painting.Areas[slot]);
+    }
+}
+
+void RemoveEdge(Bitmap32& bitmap, int32_t PenWidth) {
+    const int32_t w = PenWidth;
+    const int32_t p = bitmap.Width();
+    const int32_t q = bitmap.Height();
+    CopyRows(bitmap, w + 1, 0, w);
+    CopyRows(bitmap, q - w - 1, q - w, q);
+    CopyColumns(bitmap, w + 1, 0, w);
+    CopyColumns(bitmap, p - w - 1, p - w, p);
+}
+
+} // namespace brastelin

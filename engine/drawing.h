@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace brastelin {
+
+class Bitmap32;
+struct Painting;
+
+// Fills the pixels of slot `slot` with palette colour `colour`; a dead slot fills nothing.
+void FillArea(Painting& painting, int32_t slot, int32_t colour);
+
+// The lines of pen width PenWidth: the painting's border band and the outlines of the given
+// slots, centred on the shared coordinates. Outline rings take the pen colour (top byte 0);
+// the extra line of an odd pen width takes the palette's line colour.
+void DrawOutlines(Painting& painting, int32_t PenWidth, std::span<const int32_t> slots);
+
+// The same over every slot 1 .. AreaCount.
+void DrawOutlines(Painting& painting, int32_t PenWidth);
+
+// Overwrites the border band with the nearest interior rows, then columns, so the areas reach
+// the painting's edge.
+void RemoveEdge(Bitmap32& bitmap, int32_t PenWidth);
+
+} // namespace brastelin
