@@ -1,0 +1,69 @@
+// The create-painting command beside a baseline measured in the same run: one std::fill of as
+// many 32-bit pixels as the painting has. Compare each painting to the fill of its own size.
+#include "engine/create_painting.h"
+#include "engine/paint_settings.h"
+#include "engine/painting.h"
+#include "engine/random_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace brastelin;
+
+void FillBaseline(benchmark::State& state) {
+    const auto pixels = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1));
+    std::vector<uint32_t> buffer(pixels);
+    for (auto _ : state) {
+        std::fill(buffer.begin(), buffer.end(), 0xFFFFFFFFu);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The parameters a fresh settings file gives.
+PaintSettings FreshSettings() {
+    PaintSettings s;
+    s.GridSize = 20;
+    s.WidthBar = 4;
+    s.IterBar = 5;
+    s.RatioBar = 30;
+    s.MaxCellBar = 40;
+    s.MinBar = 10;
+    s.CBEdge = true;
+    return s;
+}
+
+void CreatePainting(benchmark::State& state, PaintSettings settings, int paintType) {
+    auto painting = std::make_unique<Painting>();
+    painting->PaintWidth = static_cast<int32_t>(state.range(0));
+    painting->PaintHeight = static_cast<int32_t>(state.range(1));
+    painting->GridStep = GridStepOf(settings);
+    painting->PaintType = static_cast<uint8_t>(paintType);
+    settings.CBRandom = false; // a fixed sequence: every run measures the same paintings
+    RandomSource random(1);
+    for (auto _ : state) {
+        StartBrastelin(*painting, settings, random);
+        benchmark::DoNotOptimize(painting->PaintBitmap.Bits());
+    }
+}
+
+void Type1Fresh(benchmark::State& state) { CreatePainting(state, FreshSettings(), 1); }
+
+void Type1DeepMerged(benchmark::State& state) {
+    PaintSettings s = FreshSettings();
+    s.IterBar = 7;
+    s.CBMerge = true;
+    CreatePainting(state, s, 1);
+}
+
+} // namespace
+
+BENCHMARK(FillBaseline)->Args({1200, 800})->Args({4800, 4800})->Unit(benchmark::kMillisecond);
+BENCHMARK(Type1Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
+BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
