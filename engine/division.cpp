@@ -13,14 +13,6 @@ namespace brastelin {
 
 namespace {
 
-struct SplitRules {
-    float ratio;
-    int32_t gridStep;
-    int32_t minSide;
-    double splitThreshold;
-    float maxAspect;
-};
-
 void FirstSplit(Painting& p, const SplitRules& rules, RandomSource& random) {
     const Rect frame = p.FrameRect();
     const int32_t w = frame.Width();
@@ -35,6 +27,13 @@ void FirstSplit(Painting& p, const SplitRules& rules, RandomSource& random) {
     p.Areas[2] = Rect{l, t + y1, l + x, b};
     p.Areas[3] = Rect{l + x, t, r, t + y2};
     p.Areas[4] = Rect{l + x, t + y2, r, b};
+}
+
+} // namespace
+
+SplitRules SplitRulesOf(const PaintSettings& settings, const Painting& p) {
+    return SplitRules{DivisionRatio(settings), p.GridStep, MinSide(settings, p.GridStep),
+                      SplitThreshold(settings, p.PaintWidth, p.PaintHeight), MaxAspect(settings)};
 }
 
 void SplitArea(Painting& p, int32_t j, const SplitRules& rules, RandomSource& random) {
@@ -74,8 +73,6 @@ void SplitArea(Painting& p, int32_t j, const SplitRules& rules, RandomSource& ra
     p.Areas[j] = EmptyArea;
 }
 
-} // namespace
-
 int32_t DivisionSlots(int32_t depth) {
     int32_t slots = 0;
     for (int32_t level = 1, width = 4; level <= depth; ++level, width *= 4) {
@@ -89,9 +86,7 @@ void DivideFourWay(Painting& p, const PaintSettings& settings, RandomSource& ran
     if (settings.CBRandom) {
         random.Reseed();
     }
-    const SplitRules rules{DivisionRatio(settings), p.GridStep, MinSide(settings, p.GridStep),
-                           SplitThreshold(settings, p.PaintWidth, p.PaintHeight),
-                           MaxAspect(settings)};
+    const SplitRules rules = SplitRulesOf(settings, p);
     std::fill(p.Areas.begin() + 1, p.Areas.end(), EmptyArea);
     std::fill(p.AreaSizes.begin() + 1, p.AreaSizes.end(), 0);
     p.FrameRect() = Rect{h, h, p.PaintWidth - h, p.PaintHeight - h};
