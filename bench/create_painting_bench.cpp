@@ -5,9 +5,8 @@
 #include "engine/painting.h"
 #include "engine/random_source.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,7 +52,9 @@ void CreatePainting(benchmark::State& state, PaintSettings settings, int paintTy
     }
 }
 
-void Type1Fresh(benchmark::State& state) { CreatePainting(state, FreshSettings(), 1); }
+void Type1Fresh(benchmark::State& state) {
+    CreatePainting(state, FreshSettings(), 1);
+}
 
 void Type1DeepMerged(benchmark::State& state) {
     PaintSettings s = FreshSettings();

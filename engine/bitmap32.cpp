@@ -10,7 +10,9 @@ void Bitmap32::Resize(int32_t width, int32_t height) {
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
 }
 
-void Bitmap32::Clear(Colour32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Bitmap32::Clear(Colour32 colour) {
+    std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 Colour32 Bitmap32::Pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {

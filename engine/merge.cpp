@@ -11,7 +11,9 @@ namespace brastelin {
 namespace {
 
 // Only slots whose Left and Top are both 0 or more take part in a join.
-bool Joinable(const Rect& r) { return r.Left >= 0 && r.Top >= 0; }
+bool Joinable(const Rect& r) {
+    return r.Left >= 0 && r.Top >= 0;
+}
 
 // One side of a slot as a partner sees it, and the slot's number. A slot below A matches on
 // (Left, Right, Top) = (A.Left, A.Right, A.Bottom); a slot right of A on (Top, Bottom, Left) =
@@ -28,8 +30,7 @@ struct Entry {
 // which a binary search finds the first slot at or after the walk's position.
 class PartnerIndex {
 public:
-    template <typename KeyOf>
-    PartnerIndex(const Painting& p, int32_t n, KeyOf keyOf) {
+    template <typename KeyOf> PartnerIndex(const Painting& p, int32_t n, KeyOf keyOf) {
         entries_.reserve(static_cast<size_t>(n));
         for (int32_t slot = 1; slot <= n; ++slot) {
             if (Joinable(p.Areas[slot])) {
@@ -55,8 +56,12 @@ private:
     std::vector<Entry> entries_;
 };
 
-std::array<int32_t, 3> BelowKey(const Rect& r) { return {r.Left, r.Right, r.Top}; }
-std::array<int32_t, 3> RightKey(const Rect& r) { return {r.Top, r.Bottom, r.Left}; }
+std::array<int32_t, 3> BelowKey(const Rect& r) {
+    return {r.Left, r.Right, r.Top};
+}
+std::array<int32_t, 3> RightKey(const Rect& r) {
+    return {r.Top, r.Bottom, r.Left};
+}
 
 } // namespace
 

@@ -39,16 +39,22 @@ struct PaintSettings {
 
 // Values derived from the parameters at the moment of use.
 
-inline int32_t GridStepOf(const PaintSettings& s) { return 2 * s.GridSize; }
+inline int32_t GridStepOf(const PaintSettings& s) {
+    return 2 * s.GridSize;
+}
 
-inline int32_t HalfPen(const PaintSettings& s) { return s.WidthBar / 2; }
+inline int32_t HalfPen(const PaintSettings& s) {
+    return s.WidthBar / 2;
+}
 
 // Held in single precision on purpose: ratio 26 is 2.5999999046325684, and the cuts follow it.
 inline float DivisionRatio(const PaintSettings& s) {
     return static_cast<float>(s.RatioBar / 10.0);
 }
 
-inline float MaxAspect(const PaintSettings& s) { return static_cast<float>(s.MaxCellBar / 10.0); }
+inline float MaxAspect(const PaintSettings& s) {
+    return static_cast<float>(s.MaxCellBar / 10.0);
+}
 
 int32_t MinSide(const PaintSettings& s, int32_t gridStep);
 

@@ -28,7 +28,7 @@ inline constexpr std::array<std::string_view, PaletteSize + 1> ColourNames{
     "", "Red", "Blue", "Yellow", "White", "Black", "Black"};
 
 // The colours of the swatches as the window first shows them.
-inline constexpr PaletteColours DefaultPalette{
-    0, 0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFFFFFFFF, 0xFF000000, 0xFF000000};
+inline constexpr PaletteColours DefaultPalette{0,          0xFFFF0000, 0xFF0000FF, 0xFFFFFF00,
+                                               0xFFFFFFFF, 0xFF000000, 0xFF000000};
 
 } // namespace brastelin

@@ -13,11 +13,15 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t RotateLeft(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
-RandomSource::RandomSource() { Reseed(); }
+RandomSource::RandomSource() {
+    Reseed();
+}
 
 void RandomSource::Seed(uint64_t seed) {
     for (uint64_t& word : state_) {

@@ -25,6 +25,8 @@ private:
 };
 
 // True when a draw with bound 100 is below 50.
-inline bool RandomCoin(RandomSource& random) { return random.Draw(100) < 50; }
+inline bool RandomCoin(RandomSource& random) {
+    return random.Draw(100) < 50;
+}
 
 } // namespace brastelin

@@ -19,6 +19,8 @@ struct Rect {
 // The marker of a dead slot: deleted, merged away or a split parent.
 inline constexpr Rect EmptyArea{-1, -1, -1, -1};
 
-inline bool IsLive(const Rect& area) { return area.Left >= 0; }
+inline bool IsLive(const Rect& area) {
+    return area.Left >= 0;
+}
 
 } // namespace brastelin

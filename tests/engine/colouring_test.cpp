@@ -7,7 +7,6 @@
 #include "test_paintings.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace brastelin {
@@ -31,16 +30,24 @@ TEST(PlanColours, FollowsTheShareRule) {
         ColourShares shares;
         std::vector<int32_t> expected;
     } cases[] = {
-        {"largest 15 %: red, then blue", {1500, 1200, 1100, 900, 800, 700},
-         {10, 10, 10, 60}, {1, 2, 3, 4, 4, 4}},
-        {"the area reaching a share keeps its colour", {600, 400, 500, 300},
-         {10, 10, 10, 60}, {1, 1, 2, 2}},
+        {"largest 15 %: red, then blue",
+         {1500, 1200, 1100, 900, 800, 700},
+         {10, 10, 10, 60},
+         {1, 2, 3, 4, 4, 4}},
+        {"the area reaching a share keeps its colour",
+         {600, 400, 500, 300},
+         {10, 10, 10, 60},
+         {1, 1, 2, 2}},
         {"blue share 0: yellow follows red", {1500, 1200, 1100}, {10, 0, 10, 60}, {1, 3, 4}},
         {"all shares 0: all black", {5000, 3000, 2000}, {0, 0, 0, 0}, {5, 5, 5}},
-        {"black takes what white leaves", {500, 500, 500, 500, 500, 500, 500},
-         {5, 5, 5, 5}, {1, 2, 3, 4, 5, 5, 5}},
-        {"shares above the surface starve the later colours", {4000, 3000, 2000, 1000},
-         {100, 10, 10, 60}, {1, 1, 1, 1}},
+        {"black takes what white leaves",
+         {500, 500, 500, 500, 500, 500, 500},
+         {5, 5, 5, 5},
+         {1, 2, 3, 4, 5, 5, 5}},
+        {"shares above the surface starve the later colours",
+         {4000, 3000, 2000, 1000},
+         {100, 10, 10, 60},
+         {1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Plan(c.sizes, c.shares), c.expected) << c.what;

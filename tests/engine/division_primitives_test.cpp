@@ -5,7 +5,6 @@
 #include "engine/shell_sort.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -22,15 +21,15 @@ struct PlaceCase {
 
 TEST(RandomPlace, CutsAtTheRatioAndSnapsDownToTheGrid) {
     const PlaceCase cases[] = {
-        {100, false, 30, 8, 32},  // 33.33 -> 33 -> 32
-        {100, true, 30, 8, 64},   // 66.67 -> 67 -> 64
-        {96, false, 30, 32, 32},  // a multiple of the grid stays
+        {100, false, 30, 8, 32}, // 33.33 -> 33 -> 32
+        {100, true, 30, 8, 64},  // 66.67 -> 67 -> 64
+        {96, false, 30, 32, 32}, // a multiple of the grid stays
         {96, true, 30, 32, 64},
-        {10, false, 30, 32, 0},   // a side shorter than about d x grid gives 0
-        {49, true, 28, 4, 28},    // 2.8f is below 2.8: 31.4999997 rounds to 31, not 32
-        {90, false, 40, 4, 20},   // 22.5 rounds half to even: 22, then 20
-        {250, false, 40, 4, 60},  // 62.5 -> 62 -> 60
-        {35, true, 28, 4, 20},    // 22.5000002 -> 22 -> 20
+        {10, false, 30, 32, 0},  // a side shorter than about d x grid gives 0
+        {49, true, 28, 4, 28},   // 2.8f is below 2.8: 31.4999997 rounds to 31, not 32
+        {90, false, 40, 4, 20},  // 22.5 rounds half to even: 22, then 20
+        {250, false, 40, 4, 60}, // 62.5 -> 62 -> 60
+        {35, true, 28, 4, 20},   // 22.5000002 -> 22 -> 20
     };
     for (const PlaceCase& c : cases) {
         PaintSettings s;
@@ -70,9 +69,9 @@ TEST(DerivedValues, MinSideRoundsTheTenthHalfToEven) {
     struct {
         int32_t ratioBar, gridStep, expected;
     } const cases[] = {
-        {30, 32, 96}, {25, 4, 10}, {27, 4, 11}, {33, 4, 13}, {40, 64, 256},
-        {33, 5, 16}, // 16.5 goes to the even 16
-        {35, 5, 18}, // 17.5 goes to the even 18
+        {30, 32, 96}, {25, 4, 10},   {27, 4, 11},
+        {33, 4, 13},  {40, 64, 256}, {33, 5, 16}, // 16.5 goes to the even 16
+        {35, 5, 18},                              // 17.5 goes to the even 18
     };
     for (const auto& c : cases) {
         PaintSettings s;
@@ -91,19 +90,24 @@ struct RatioCase {
 TEST(CheckRatio, JoinsAPairOnlyWhenAChildIsLongerThanTheLimit) {
     const Rect E = EmptyArea;
     const RatioCase cases[] = {
-        {"80 x 20 is exactly the limit: kept", 1,
+        {"80 x 20 is exactly the limit: kept",
+         1,
          {{0, 0, 80, 20}, {0, 20, 80, 60}, {80, 0, 140, 40}, {80, 40, 140, 60}},
          {{0, 0, 80, 20}, {0, 20, 80, 60}, {80, 0, 140, 40}, {80, 40, 140, 60}}},
-        {"81 x 20 is above the limit: left column joined", 1,
+        {"81 x 20 is above the limit: left column joined",
+         1,
          {{0, 0, 81, 20}, {0, 20, 81, 60}, {81, 0, 141, 40}, {81, 40, 141, 60}},
          {{0, 0, 81, 60}, E, {81, 0, 141, 40}, {81, 40, 141, 60}}},
-        {"narrow bottom-right child: right column rejoined, left stays split", 1,
+        {"narrow bottom-right child: right column rejoined, left stays split",
+         1,
          {{0, 0, 50, 50}, {0, 50, 50, 100}, {50, 0, 60, 90}, {50, 90, 60, 100}},
          {{0, 0, 50, 50}, {0, 50, 50, 100}, {50, 0, 60, 100}, E}},
-        {"tall top-right child in a row split: top row joined", 2,
+        {"tall top-right child in a row split: top row joined",
+         2,
          {{0, 0, 10, 50}, {10, 0, 60, 50}, {0, 50, 30, 100}, {30, 50, 60, 100}},
          {{0, 0, 60, 50}, E, {0, 50, 30, 100}, {30, 50, 60, 100}}},
-        {"both rows too thin: both joined", 2,
+        {"both rows too thin: both joined",
+         2,
          {{0, 0, 5, 50}, {5, 0, 60, 50}, {0, 50, 55, 100}, {55, 50, 60, 100}},
          {{0, 0, 60, 50}, E, {0, 50, 60, 100}, E}},
     };

@@ -5,9 +5,8 @@
 #include "engine/random_source.h"
 #include "test_paintings.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,10 @@ TEST(SplitArea, NeedsASurfaceStrictlyAboveTheThresholdAndBothSidesAtMinSide) {
         Rect area;
         bool splits;
     } cases[] = {
-        {{0, 0, 100, 200}, false},  // surface equal to the threshold
-        {{0, 0, 101, 200}, true},   // more than the threshold
-        {{0, 0, 95, 4000}, false},  // 95 wide: never split, whatever its surface
-        {{0, 0, 96, 4000}, true},
-        {{0, 0, 4000, 95}, false},
-        {EmptyArea, false},
+        {{0, 0, 100, 200}, false}, // surface equal to the threshold
+        {{0, 0, 101, 200}, true},  // more than the threshold
+        {{0, 0, 95, 4000}, false}, // 95 wide: never split, whatever its surface
+        {{0, 0, 96, 4000}, true},  {{0, 0, 4000, 95}, false}, {EmptyArea, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Splits(c.area, rules), c.splits)
@@ -185,12 +182,11 @@ TEST_P(DivisionProperties, TileTheFrameOnTheGridWithoutSplittingSmallAreas) {
                 }
                 ASSERT_GT(r.Width(), 0);
                 ASSERT_GT(r.Height(), 0);
-                region[k] = IsLive(region[k])
-                                ? Rect{std::min(region[k].Left, r.Left),
-                                       std::min(region[k].Top, r.Top),
-                                       std::max(region[k].Right, r.Right),
-                                       std::max(region[k].Bottom, r.Bottom)}
-                                : r;
+                region[k] = IsLive(region[k]) ? Rect{std::min(region[k].Left, r.Left),
+                                                     std::min(region[k].Top, r.Top),
+                                                     std::max(region[k].Right, r.Right),
+                                                     std::max(region[k].Bottom, r.Bottom)}
+                                              : r;
             }
             if (IsLive(region[k])) {
                 const Rect& parent = region[k];

@@ -6,7 +6,6 @@
 #include "test_paintings.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -151,8 +150,7 @@ void ExpectFillsAndLines(const Painting& p, int32_t pen) {
                               : (x < a.Left + inset || y < a.Top + inset || x >= a.Right - h ||
                                  y >= a.Bottom - h);
             }
-            const Colour32 expected =
-                line ? p.PenColour : p.Palette[p.AreaColours[n]] & kRgb;
+            const Colour32 expected = line ? p.PenColour : p.Palette[p.AreaColours[n]] & kRgb;
             ASSERT_EQ(p.PaintBitmap.Pixel(x, y) & kRgb, expected)
                 << "pixel " << x << "," << y << " of area " << n << ", pen " << pen;
         }
@@ -174,8 +172,8 @@ TEST(PostProcess, PaintsEveryPixelOutsideTheLinesWithExactlyOneAreasFill) {
             s.MinBar = 1;
             auto p = MakePainting(401, 299, s);
             // Distinct colours, so a line pixel can never pass for a fill.
-            p->Palette = {0, 0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFFFFFFFF, 0xFF000000,
-                          0xFF808080};
+            p->Palette = {0,          0xFFFF0000, 0xFF0000FF, 0xFFFFFF00,
+                          0xFFFFFFFF, 0xFF000000, 0xFF808080};
             RandomSource random(++seed);
             StartBrastelin(*p, s, random);
             ExpectFillsAndLines(*p, pen);

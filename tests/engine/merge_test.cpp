@@ -6,9 +6,8 @@
 #include "engine/random_source.h"
 #include "test_paintings.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace brastelin {
