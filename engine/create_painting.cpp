@@ -1,5 +1,6 @@
 #include "engine/create_painting.h"
 
+#include "engine/alt_division.h"
 #include "engine/division.h"
 #include "engine/painting.h"
 
@@ -9,6 +10,9 @@ bool StartBrastelin(Painting& painting, const PaintSettings& settings, RandomSou
     if (painting.PaintType == 1) {
         MakeBrastelin(painting, settings, random);
         return true;
+    }
+    if (painting.PaintType == 2) {
+        return MakeAltBrastelin(painting, settings, random);
     }
     return false;
 }
