@@ -63,8 +63,22 @@ void Type1DeepMerged(benchmark::State& state) {
     CreatePainting(state, s, 1);
 }
 
+void Type2Fresh(benchmark::State& state) {
+    CreatePainting(state, FreshSettings(), 2);
+}
+
+// A fine grid on the largest canvas: about a hundred lines each way.
+void Type2FineGrid(benchmark::State& state) {
+    PaintSettings s = FreshSettings();
+    s.WidthBar = 4;
+    s.GridSize = 8;
+    CreatePainting(state, s, 2);
+}
+
 } // namespace
 
 BENCHMARK(FillBaseline)->Args({1200, 800})->Args({4800, 4800})->Unit(benchmark::kMillisecond);
 BENCHMARK(Type1Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
 BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
+BENCHMARK(Type2Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
+BENCHMARK(Type2FineGrid)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
