@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brastelin {
+
+// A Windows-style INI file held as its lines, so that a save keeps everything it did not write:
+// foreign keys, other sections, comments. Section names and keys match without regard to case and
+// the first match wins; values are read trimmed, up to 2047 characters. A write replaces the
+// key's line where the key stands, adds a new key after the last line of its section and a new
+// section at the end of the file. Lines are written with CR LF.
+class IniFile {
+public:
+    static constexpr size_t MaxValueLength = 2047;
+    static constexpr uint64_t MaxFileBytes = 1 << 20;
+
+    static IniFile Parse(std::string_view text);
+
+    // A missing file or folder gives an empty file; anything else that keeps the file from being
+    // read throws FileError.
+    static IniFile Load(const std::filesystem::path& file);
+
+    bool HasSection(std::string_view section) const { return FindSection(section).has_value(); }
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+    // Throws std::invalid_argument for a name or value that would break the line layout.
+    void Write(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string Text() const;
+
+    // Replaces the file atomically; throws FileError.
+    void Save(const std::filesystem::path& file) const;
+
+private:
+    // Lines [first, last) of the first section of that name.
+    struct Span {
+        size_t first;
+        size_t last;
+    };
+    std::optional<Span> FindSection(std::string_view section) const;
+    std::optional<size_t> FindKey(const Span& span, std::string_view key) const;
+
+    std::vector<std::string> lines_;
+};
+
+} // namespace brastelin

@@ -1,0 +1,204 @@
+#include "persistence/project_reader.h"
+
+#include "engine/painting.h"
+#include "persistence/ascii_text.h"
+#include "persistence/errors.h"
+#include "persistence/parameter_ranges.h"
+#include "persistence/project_elements.h"
+#include "persistence/safe_file.h"
+#include "persistence/whole_number.h"
+
+#include <pugixml.hpp>
+
+namespace brastelin {
+
+namespace {
+
+constexpr std::string_view LineBlanks = " \t\r\n";
+
+// A painting no smaller than a pixel and no larger than the program can make.
+constexpr Range ProjectSideRange{1, PaintSideRange.Max};
+
+std::string Tag(std::string_view name) {
+    return "<" + std::string(name) + ">";
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+class ProjectParser {
+public:
+    ProjectParser(std::string_view text, const std::string& fileName)
+        : text_(text), fileName_(fileName) {}
+
+    ProjectData Parse() {
+        const pugi::xml_node root = ParseDocument();
+        ProjectData project;
+        for (const ValueElement& element : ValueElements) {
+            ReadValue(root, element, project);
+        }
+        RequireSide("width", project.Width);
+        RequireSide("height", project.Height);
+        ReadAreas(Child(root, "areas"), project);
+        return project;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw FileFormatError("Cannot read the project \"" + fileName_ + "\": " + problem);
+    }
+
+    pugi::xml_node ParseDocument() {
+        const pugi::xml_parse_result result =
+            document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
+        if (!result) {
+            const std::string_view before =
+                text_.substr(0, std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)),
+                                         text_.size()));
+            const size_t line =
+                1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+            const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
+            Fail("it is not well-formed XML (line " + std::to_string(line) + ", column " +
+                 std::to_string(column) + ": " + result.description() + ")");
+        }
+        return document_.document_element();
+    }
+
+    // The first child element of that name, in any case.
+    pugi::xml_node Child(pugi::xml_node parent, std::string_view name) const {
+        for (pugi::xml_node child : parent.children()) {
+            if (child.type() == pugi::node_element && SameNameIgnoringCase(child.name(), name)) {
+                return child;
+            }
+        }
+        Fail("the element " + Tag(name) + " is missing");
+    }
+
+    int32_t WholeNumber(pugi::xml_node element, const std::string& where) const {
+        const std::string_view text = element.text().get();
+        const auto number = ParseWholeNumber(text);
+        if (!number) {
+            Fail(where + " holds " + Quoted(text) + ", which is not a whole number");
+        }
+        return *number;
+    }
+
+    void ReadValue(pugi::xml_node root, const ValueElement& element, ProjectData& project) const {
+        const pugi::xml_node node = Child(root, element.Name);
+        const std::string where = Tag(element.Name);
+        if (const auto field = std::get_if<int32_t ProjectData::*>(&element.Field)) {
+            project.** field = WholeNumber(node, where);
+        } else if (const auto colour = std::get_if<ColourField>(&element.Field)) {
+            const std::string_view text = TrimmedOf(node.text().get(), LineBlanks);
+            try {
+                project.Colours[colour->Swatch] = Hex2Color(text);
+            } catch (const ColourTextError& error) {
+                Fail(where + ": " + error.what());
+            }
+        } else {
+            project.Edge = EdgeOf(node.text().get(), where);
+        }
+    }
+
+    bool EdgeOf(std::string_view text, const std::string& where) const {
+        if (!text.empty() && std::string_view("TtYy1").find(text.front()) != text.npos) {
+            return true;
+        }
+        if (!text.empty() && std::string_view("FfNn0").find(text.front()) != text.npos) {
+            return false;
+        }
+        Fail(where + " holds " + Quoted(text) + "; True or False expected");
+    }
+
+    void RequireSide(std::string_view name, int32_t side) const {
+        if (!ProjectSideRange.Contains(side)) {
+            Fail(Tag(name) + " is " + std::to_string(side) + "; a painting side is " +
+                 std::to_string(ProjectSideRange.Min) + " to " +
+                 std::to_string(ProjectSideRange.Max) + " pixels");
+        }
+    }
+
+    void ReadAreas(pugi::xml_node areas, ProjectData& project) const {
+        uint64_t count = 0;
+        for (pugi::xml_node child : areas.children()) {
+            count += child.type() == pugi::node_element ? 1 : 0;
+        }
+        if (count > static_cast<uint64_t>(MaxAreas)) {
+            Fail("<areas> holds " + std::to_string(count) + " areas; a painting has at most " +
+                 std::to_string(MaxAreas));
+        }
+        project.Areas.reserve(static_cast<size_t>(count));
+        for (pugi::xml_node child : areas.children()) {
+            if (child.type() != pugi::node_element) {
+                continue;
+            }
+            const bool isArea = std::string_view(child.name()) == "area";
+            project.Areas.push_back(isArea ? std::optional(ReadArea(child, project))
+                                           : std::nullopt);
+        }
+    }
+
+    ProjectArea ReadArea(pugi::xml_node area, const ProjectData& project) const {
+        const std::string number = std::to_string(project.Areas.size() + 1);
+        std::vector<pugi::xml_node> values;
+        for (pugi::xml_node child : area.children()) {
+            if (child.type() == pugi::node_element && values.size() < AreaValueNames.size()) {
+                values.push_back(child);
+            }
+        }
+        if (values.size() < AreaValueNames.size()) {
+            Fail("area " + number + " holds " + std::to_string(values.size()) +
+                 " values; six are expected (left, top, right, bottom, size, color)");
+        }
+        int32_t numbers[5];
+        for (size_t i = 0; i < 5; ++i) {
+            numbers[i] = WholeNumber(values[i], Tag(AreaValueNames[i]) + " of area " + number);
+        }
+        const Rect bounds{numbers[0], numbers[1], numbers[2], numbers[3]};
+        RequireInside(bounds, project, number);
+        return ProjectArea{bounds, numbers[4], ColourIndexOf(values[5].text().get())};
+    }
+
+    // Outside the painting an area would only feed the drawing coordinates it cannot use.
+    void RequireInside(const Rect& bounds, const ProjectData& project,
+                       const std::string& number) const {
+        const Range across{-1, project.Width};
+        const Range down{-1, project.Height};
+        if (!across.Contains(bounds.Left) || !across.Contains(bounds.Right) ||
+            !down.Contains(bounds.Top) || !down.Contains(bounds.Bottom)) {
+            Fail("area " + number + " (" + std::to_string(bounds.Left) + ", " +
+                 std::to_string(bounds.Top) + ", " + std::to_string(bounds.Right) + ", " +
+                 std::to_string(bounds.Bottom) + ") lies outside the " +
+                 std::to_string(project.Width) + " x " + std::to_string(project.Height) +
+                 " painting");
+        }
+    }
+
+    // 0 when the name is none of the five, which then keeps the slot's colour.
+    static int32_t ColourIndexOf(std::string_view text) {
+        const std::string_view name = TrimmedOf(text, LineBlanks);
+        for (int32_t colour = ColourRed; colour <= ColourBlack; ++colour) {
+            if (name == ColourNames[static_cast<size_t>(colour)]) {
+                return colour;
+            }
+        }
+        return 0;
+    }
+
+    std::string_view text_;
+    const std::string& fileName_;
+    pugi::xml_document document_;
+};
+
+} // namespace
+
+ProjectData ParseProject(std::string_view text, const std::string& fileName) {
+    return ProjectParser(text, fileName).Parse();
+}
+
+ProjectData ReadProjectFile(const std::filesystem::path& file) {
+    return ParseProject(ReadWholeFile(file, MaxProjectFileBytes), file.string());
+}
+
+} // namespace brastelin

@@ -1,0 +1,166 @@
+#include "persistence/safe_file.h"
+
+#include "persistence/errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace brastelin {
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+std::string ReadFailure(const std::filesystem::path& file, int error) {
+    return "Cannot read " + Quoted(file) + ": " + std::strerror(error);
+}
+
+// Closes a descriptor when the reader leaves, by any path.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
+                                         bool missingIsEmpty) {
+    Descriptor input{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (input.fd < 0) {
+        if (missingIsEmpty && (errno == ENOENT || errno == ENOTDIR)) {
+            return std::nullopt;
+        }
+        throw FileError(ReadFailure(file, errno));
+    }
+    struct stat info {};
+    if (::fstat(input.fd, &info) != 0) {
+        throw FileError(ReadFailure(file, errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError("Cannot read " + Quoted(file) + ": it is not a file");
+    }
+    const auto declared = static_cast<uint64_t>(info.st_size);
+    if (declared > maxBytes) {
+        throw FileError("Cannot read " + Quoted(file) + ": it holds " + std::to_string(declared) +
+                        " bytes, more than the " + std::to_string(maxBytes) +
+                        " bytes such a file can have");
+    }
+    std::string contents(static_cast<size_t>(declared), '\0');
+    size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t got = ::read(input.fd, contents.data() + done, contents.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw FileError(ReadFailure(file, errno));
+        }
+        if (got == 0) {
+            break; // the file shrank while being read
+        }
+        done += static_cast<size_t>(got);
+    }
+    contents.resize(done);
+    return contents;
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    char suffix[20];
+    std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
+                  static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+    std::filesystem::path temporary = target;
+    temporary += suffix;
+    return temporary;
+}
+
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes) {
+    return *ReadWholeFile(file, maxBytes, false);
+}
+
+std::optional<std::string> ReadWholeFileIfPresent(const std::filesystem::path& file,
+                                                  uint64_t maxBytes) {
+    return ReadWholeFile(file, maxBytes, true);
+}
+
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+    struct stat existing {};
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    // Replacing by rename would slip past a read-only mark, which the user set on purpose.
+    if (exists && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) {
+        throw FileError("Cannot write " + Quoted(target_) + ": the file is read-only");
+    }
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        temporary_ = TemporaryBeside(target_);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
+            Fail(errno);
+        }
+    }
+    if (exists && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd_, existing.st_mode & 07777);
+    }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void AtomicFileWriter::Write(const void* data, size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, bytes, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            Fail(errno);
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+void AtomicFileWriter::Commit() {
+    if (::fsync(fd_) != 0) {
+        Fail(errno);
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        Fail(error);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        Fail(error);
+    }
+}
+
+void AtomicFileWriter::Fail(int error) {
+    throw FileError("Cannot write " + Quoted(target_) + ": " + std::strerror(error));
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    AtomicFileWriter writer(file);
+    writer.Write(text);
+    writer.Commit();
+}
+
+} // namespace brastelin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "persistence/settings_values.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace brastelin {
+
+inline constexpr std::string_view SettingsFileName = "Brastelin.ini";
+
+// Reads one section of the settings file. Never throws, so a bad file cannot keep the program
+// from starting: a missing file gives the fallbacks; a file that cannot be read gives the
+// fallbacks and an Error; a bad colour text gives the values read so far, fallbacks for the
+// rest, and an Error. Error names the file.
+SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_view section);
+
+// Writes every key to [Settings], keeping everything else in the file, and creates the folder
+// when it is missing. Throws FileError naming the file; the previous file is then unchanged.
+void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& values);
+
+// On a fresh install, writes a settings file whose [Settings] and [Defaults] hold the initial
+// values, so the first paintings have their true colours. Does nothing when the file exists.
+// Returns whether it wrote the file; throws FileError.
+bool CreateInitialSettingsFile(const std::filesystem::path& file);
+
+} // namespace brastelin

@@ -1,0 +1,94 @@
+#include "persistence/errors.h"
+#include "persistence/ini_file.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brastelin {
+namespace {
+
+TEST(IniFile, MatchesSectionsAndKeysInAnyCaseAndTheFirstMatchWins) {
+    const IniFile file = IniFile::Parse("[settings]\n"
+                                        "GRID SIZE = 12 \n"
+                                        "grid size=14\n"
+                                        "; Pen width=3\n"
+                                        "[Other]\n"
+                                        "Pen width=5\n"
+                                        "[SETTINGS]\n"
+                                        "Pen width=6\n");
+    EXPECT_EQ(file.Read("Settings", "Grid size"), "12");
+    EXPECT_EQ(file.Read("Settings", "Pen width"), std::nullopt);
+    EXPECT_EQ(file.Read("other", "PEN WIDTH"), "5");
+    EXPECT_EQ(file.Read("Missing", "Grid size"), std::nullopt);
+}
+
+TEST(IniFile, ReadsValuesUpTo2047Characters) {
+    const std::string longValue(3000, 'x');
+    const IniFile file = IniFile::Parse("[S]\r\nKey=" + longValue + "\r\nNext=1\r\n");
+    EXPECT_EQ(file.Read("S", "Key"), longValue.substr(0, 2047));
+    EXPECT_EQ(file.Read("S", "Next"), "1");
+}
+
+TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse) {
+    IniFile file = IniFile::Parse("; written by hand\n"
+                                  "[Window]\n"
+                                  "Left=10\n"
+                                  "\n"
+                                  "[settings]\n"
+                                  "Foreign=kept\n"
+                                  "pen width=3\n"
+                                  "\n"
+                                  "[Tail]\n"
+                                  "X=1\n");
+    file.Write("Settings", "Pen width", "7");
+    file.Write("Settings", "Iterations", "5");
+    file.Write("Defaults", "Pen width", "4");
+    EXPECT_EQ(file.Text(), "; written by hand\r\n"
+                           "[Window]\r\n"
+                           "Left=10\r\n"
+                           "\r\n"
+                           "[settings]\r\n"
+                           "Foreign=kept\r\n"
+                           "Pen width=7\r\n"
+                           "Iterations=5\r\n"
+                           "\r\n"
+                           "[Tail]\r\n"
+                           "X=1\r\n"
+                           "[Defaults]\r\n"
+                           "Pen width=4\r\n");
+}
+
+TEST(IniFile, IgnoresAByteOrderMarkBeforeTheFirstSection) {
+    const IniFile file = IniFile::Parse("\xEF\xBB\xBF[Settings]\r\nType=2\r\n");
+    EXPECT_EQ(file.Read("Settings", "Type"), "2");
+}
+
+TEST(IniFile, RefusesNamesAndValuesThatWouldBreakTheLayout) {
+    IniFile file;
+    EXPECT_THROW(file.Write("S", "Key", "1\r\n[Evil]"), std::invalid_argument);
+    EXPECT_THROW(file.Write("S", "a=b", "1"), std::invalid_argument);
+    EXPECT_THROW(file.Write("S", " ", "1"), std::invalid_argument);
+    EXPECT_THROW(file.Write("S]", "Key", "1"), std::invalid_argument);
+    EXPECT_EQ(file.Text(), "");
+}
+
+TEST(IniFile, AMissingFileOrFolderReadsAsEmpty) {
+    test::TempFolder folder;
+    EXPECT_EQ(IniFile::Load(folder / "none.ini").Text(), "");
+    EXPECT_EQ(IniFile::Load(folder / "no-folder" / "none.ini").Text(), "");
+}
+
+TEST(IniFile, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder / "Brastelin.ini");
+    try {
+        IniFile::Load(folder / "Brastelin.ini");
+        FAIL() << "a folder was read as a settings file";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find((folder / "Brastelin.ini").string()),
+                  std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace brastelin

@@ -1,0 +1,166 @@
+#include "engine/paint_settings.h"
+#include "engine/painting.h"
+#include "persistence/errors.h"
+#include "persistence/project_reader.h"
+#include "persistence/project_writer.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brastelin {
+namespace {
+
+const std::filesystem::path Data = BRASTELIN_TEST_DATA;
+
+TEST(ProjectReader, FollowsTheLookupRulesOfAHandEditedFile) {
+    const ProjectData project = ReadProjectFile(Data / "project_hand_edited.xml");
+    EXPECT_EQ(project.Type, 5);
+    EXPECT_EQ(project.Width, 300);
+    EXPECT_TRUE(project.Edge);
+    EXPECT_EQ(project.GridWidth, 33); // the first of two wins
+    EXPECT_EQ(project.Iterations, 4);
+    EXPECT_EQ(project.Cell, 50);
+    EXPECT_EQ(project.Colours[1], 255u);
+    EXPECT_EQ(project.Colours[4], 0xFFFFFFu);
+    EXPECT_EQ(project.Colours[6], 0x302010u);
+    ASSERT_EQ(project.Areas.size(), 3u);
+    EXPECT_EQ(project.Areas[0], (ProjectArea{Rect{3, 2, 150, 198}, 29008, ColourBlue}));
+    EXPECT_FALSE(project.Areas[1].has_value());
+    EXPECT_EQ(project.Areas[2]->Colour, 0); // "red" is not "Red"
+}
+
+TEST(ProjectReader, AppliesAsTheControlsWouldTakeIt) {
+    Painting painting;
+    PaintSettings settings;
+    settings.CBMerge = true;
+    painting.Areas[2] = Rect{10, 10, 20, 20};
+    painting.AreaColours[2] = ColourBlack;
+    painting.AreaColours[3] = ColourYellow;
+    painting.Areas[4] = Rect{1, 2, 3, 4};
+    ApplyProject(ReadProjectFile(Data / "project_hand_edited.xml"), painting, settings);
+
+    EXPECT_EQ(painting.PaintType, 2);
+    EXPECT_EQ(painting.PaintWidth, 300);
+    EXPECT_EQ(settings.GridSize, 16);
+    EXPECT_EQ(painting.GridStep, 32);
+    EXPECT_EQ(settings.WidthBar, 5);
+    EXPECT_EQ(settings.VerSpin, 48);
+    EXPECT_EQ(settings.PlateBox, 0);
+    EXPECT_TRUE(settings.CBEdge);
+    EXPECT_FALSE(settings.CBMerge);
+    EXPECT_EQ(painting.Palette[6], 0xFF102030u);
+    EXPECT_EQ(painting.AreaCount, 3);
+    EXPECT_EQ(painting.Areas[2], (Rect{10, 10, 20, 20})); // a foreign child keeps its slot
+    EXPECT_EQ(painting.AreaColours[2], ColourBlack);
+    EXPECT_EQ(painting.AreaColours[3], ColourYellow); // an unknown name keeps the colour
+    EXPECT_EQ(painting.Areas[4], (Rect{1, 2, 3, 4})); // above AreaCount: untouched
+}
+
+TEST(ProjectReader, ASlotThatNeverHadAColourBecomesWhite) {
+    ProjectData project = ReadProjectFile(Data / "project_hand_edited.xml");
+    Painting painting;
+    PaintSettings settings;
+    ApplyProject(project, painting, settings);
+    EXPECT_EQ(painting.AreaColours[2], ColourWhite);
+    EXPECT_EQ(painting.AreaColours[3], ColourWhite);
+}
+
+TEST(ProjectReader, AnEmptyAreasReadsAsNoAreas) {
+    Painting painting;
+    painting.PaintWidth = 100;
+    painting.PaintHeight = 100;
+    const ProjectData project = ParseProject(ProjectText(ProjectDataOf(painting, {})), "p.xml");
+    EXPECT_TRUE(project.Areas.empty());
+}
+
+// A valid small project that each bad case spoils in one place.
+std::string ValidProject() {
+    Painting painting;
+    painting.PaintWidth = 300;
+    painting.PaintHeight = 200;
+    painting.AreaCount = 2;
+    painting.Areas[1] = Rect{2, 2, 150, 198};
+    painting.AreaColours[1] = ColourRed;
+    painting.Areas[2] = Rect{150, 2, 298, 198};
+    painting.AreaColours[2] = ColourBlue;
+    return ProjectText(ProjectDataOf(painting, PaintSettings{}));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+std::string TooManyAreas() {
+    std::string areas;
+    for (int i = 0; i <= MaxAreas; ++i) {
+        areas += "<area/>";
+    }
+    return Replaced(ValidProject(), "<areas>", "<areas>" + areas);
+}
+
+struct BadProject {
+    std::string text;
+    std::vector<std::string> expected; // fragments of the message
+};
+
+TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
+    const std::string valid = ValidProject();
+    const BadProject cases[] = {
+        {"", {"not well-formed"}},
+        {valid.substr(0, valid.size() / 2), {"not well-formed", "line"}},
+        {"<?xml version=\"1.0\"?>\r\n", {"not well-formed"}},
+        {Replaced(valid, "</width>", "</widht>"), {"not well-formed", "line 4"}},
+        {Replaced(valid, "<height>200</height>", ""), {"<height>", "missing"}},
+        {Replaced(valid, "<minimum>10</minimum>", "<minimum>10 </minimum>"),
+         {"<minimum>", "\"10 \"", "not a whole number"}},
+        {Replaced(valid, "<red>10</red>", "<red>1e3</red>"), {"<red>", "1e3"}},
+        {Replaced(valid, "<edge>False</edge>", "<edge>maybe</edge>"), {"<edge>", "maybe"}},
+        {Replaced(valid, "<edge>False</edge>", "<edge></edge>"), {"<edge>", "True or False"}},
+        {Replaced(valid, "<colour3>FFFF00</colour3>", "<colour3>0F</colour3>"),
+         {"<colour3>", "0F", "RRGGBB"}},
+        {Replaced(valid, "<width>300</width>", "<width>0</width>"), {"<width>", "0"}},
+        {Replaced(valid, "<width>300</width>", "<width>4801</width>"), {"<width>", "4801"}},
+        {Replaced(valid, "<height>200</height>", "<height>-5</height>"), {"<height>", "-5"}},
+        {Replaced(valid, "<areas>", "<list>"), {"not well-formed"}},
+        {Replaced(Replaced(valid, "<areas>", "<list>"), "</areas>", "</list>"),
+         {"<areas>", "missing"}},
+        {Replaced(valid, "<color>Red</color>", ""), {"area 1", "5 values"}},
+        {Replaced(valid, "<left>150</left>", "<left>x</left>"), {"<left> of area 2", "\"x\""}},
+        {Replaced(valid, "<right>298</right>", "<right>2147483647</right>"),
+         {"area 2", "outside the 300 x 200 painting"}},
+        {Replaced(valid, "<top>2</top>", "<top>-7</top>"), {"area 1", "outside"}},
+        {TooManyAreas(), {"<areas>", "22003 areas", "22000"}}, // two valid ones and 22001
+    };
+    for (const BadProject& bad : cases) {
+        try {
+            ParseProject(bad.text, "/projects/bad.xml");
+            ADD_FAILURE() << "accepted:\n" << bad.text.substr(0, 2000);
+        } catch (const FileFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("\"/projects/bad.xml\""), std::string::npos) << message;
+            for (const std::string& fragment : bad.expected) {
+                EXPECT_NE(message.find(fragment), std::string::npos)
+                    << "\"" << fragment << "\" not in: " << message;
+            }
+        }
+    }
+}
+
+TEST(ProjectReader, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder / "folder.xml");
+    for (const std::filesystem::path& file :
+         {folder / "missing.xml", folder / "no-folder" / "p.xml", folder / "folder.xml"}) {
+        try {
+            ReadProjectFile(file);
+            ADD_FAILURE() << file;
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
+        }
+    }
+}
+
+} // namespace
+} // namespace brastelin

@@ -1,0 +1,212 @@
+#include "persistence/errors.h"
+#include "persistence/ini_file.h"
+#include "persistence/settings_file.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+
+namespace brastelin {
+namespace {
+
+// Values compare by what the file stores of them.
+std::string Stored(const SettingsValues& values) {
+    IniFile file;
+    WriteSettingsValues(file, "Settings", values);
+    return file.Text();
+}
+
+SettingsValues ReadOne(const std::string& key, const std::string& value) {
+    IniFile file;
+    file.Write("Settings", key, value);
+    return ReadSettingsValues(file, "Settings").Values;
+}
+
+TEST(SettingsValues, AMissingFileGivesTheFallbacks) {
+    const SettingsLoad load = ReadSettingsValues(IniFile{}, "Settings");
+    const SettingsValues& v = load.Values;
+    EXPECT_TRUE(load.Error.empty());
+    EXPECT_EQ(v.Skin, 0);
+    EXPECT_EQ(v.PaintType, 1);
+    EXPECT_EQ(v.Paint.GridSize, 20);
+    EXPECT_EQ(v.Paint.WidthBar, 4);
+    EXPECT_EQ(v.Paint.IterBar, 5);
+    EXPECT_EQ(v.Paint.MinBar, 10);
+    EXPECT_EQ(v.Paint.RatioBar, 30);
+    EXPECT_EQ(v.Paint.MaxCellBar, 40);
+    EXPECT_EQ(v.Paint.WhiteSpin, 60);
+    EXPECT_EQ(v.Paint.HorSpin, 1200);
+    EXPECT_EQ(v.Paint.VerSpin, 800);
+    EXPECT_EQ(v.Paint.PlateBox, 0);
+    EXPECT_EQ(v.Paint.HorSize, 1);
+    EXPECT_TRUE(v.Paint.CBAuto && v.Paint.CBRandom && v.Paint.CBEdge && v.Paint.CBDefaults);
+    EXPECT_FALSE(v.Paint.CBAutoStart || v.Paint.CBSaveExit || v.Paint.CBMerge);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(v.Colours[n], Hex2Color("FF00FF"));
+    }
+}
+
+TEST(SettingsValues, ClampsAndParsesEachKeyAsItsControlWould) {
+    EXPECT_EQ(ReadOne("Grid size", "100").Paint.GridSize, 32);
+    EXPECT_EQ(ReadOne("Grid size", "$10").Paint.GridSize, 16);
+    EXPECT_EQ(ReadOne("Grid size", "0x0A").Paint.GridSize, 10);
+    EXPECT_EQ(ReadOne("Grid size", "12.5").Paint.GridSize, 20);
+    EXPECT_EQ(ReadOne("Pen width", "0").Paint.WidthBar, 1);
+    EXPECT_EQ(ReadOne("Width", "10").Paint.HorSpin, 48);
+    EXPECT_EQ(ReadOne("Height", "99999").Paint.VerSpin, 4800);
+    EXPECT_EQ(ReadOne("Reds", "-3").Paint.RedSpin, 0);
+    EXPECT_EQ(ReadOne("Type", "2").PaintType, 2);
+    EXPECT_EQ(ReadOne("Type", "7").PaintType, 2);
+    EXPECT_EQ(ReadOne("Type", "257").PaintType, 1); // a byte: the low eight bits
+    EXPECT_EQ(ReadOne("Type", "abc").PaintType, 1);
+    EXPECT_FALSE(ReadOne("Autostart", "yes").Paint.CBAutoStart);
+    EXPECT_TRUE(ReadOne("Autostart", "5").Paint.CBAutoStart);
+    EXPECT_FALSE(ReadOne("Remove edge", "0").Paint.CBEdge);
+    EXPECT_EQ(ReadOne("Baseplate", "9").Paint.PlateBox, 0);
+    EXPECT_EQ(ReadOne("Baseplate", "-1").Paint.PlateBox, 0);
+    EXPECT_EQ(ReadOne("Baseplate", "7").Paint.PlateBox, 7);
+    EXPECT_EQ(ReadOne("Skin", "12").Skin, 12); // the skin list decides
+    EXPECT_EQ(ReadOne("Colour 3", "00ff00").Colours[3], 0x00FF00u);
+}
+
+TEST(SettingsValues, ABadColourKeepsWhatWasReadAndReportsTheKey) {
+    IniFile file = IniFile::Parse("[Settings]\r\nPen width=9\r\nColour 1=0000FF\r\n"
+                                  "Colour 3=0F\r\nColour 4=FFFFFF\r\n");
+    const SettingsLoad load = ReadSettingsValues(file, "Settings");
+    EXPECT_EQ(load.Values.Paint.WidthBar, 9);
+    EXPECT_EQ(load.Values.Colours[1], 0xFF0000u);
+    EXPECT_EQ(load.Values.Colours[3], Hex2Color("FF00FF"));
+    EXPECT_EQ(load.Values.Colours[4], Hex2Color("FF00FF"));
+    EXPECT_NE(load.Error.find("Colour 3"), std::string::npos) << load.Error;
+    EXPECT_NE(load.Error.find("0F"), std::string::npos) << load.Error;
+}
+
+TEST(SettingsValues, AMissingDefaultsSectionGivesTheFallbacksWhateverSettingsHolds) {
+    IniFile file;
+    SettingsValues chosen = InitialSettingsValues();
+    chosen.Paint.WidthBar = 33;
+    WriteSettingsValues(file, "Settings", chosen);
+    EXPECT_EQ(Stored(ReadSettingsValues(file, "Defaults").Values),
+              Stored(FallbackSettingsValues()));
+}
+
+TEST(SettingsValues, AFileWrittenFromScratchHasOneSectionWith31KeysInOrder) {
+    IniFile file;
+    WriteSettingsValues(file, "Settings", FallbackSettingsValues());
+    EXPECT_EQ(file.Text(), "[Settings]\r\n"
+                           "Skin=0\r\nType=1\r\nGrid size=20\r\nMinimum size=10\r\n"
+                           "Pen width=4\r\nIterations=5\r\nRatio size=30\r\nCell size=40\r\n"
+                           "Reds=10\r\nBlues=10\r\nYellow=10\r\nWhites=60\r\nBlack=10\r\n"
+                           "Width=1200\r\nHeight=800\r\nBaseplate=0\r\nHor plates=1\r\n"
+                           "Ver plates=1\r\nAutostart=0\r\nAutorefresh=1\r\nAutomerge=0\r\n"
+                           "Autosave=0\r\nRandomise=1\r\nRemove edge=1\r\nStart defaults=1\r\n"
+                           "Colour 1=FF00FF\r\nColour 2=FF00FF\r\nColour 3=FF00FF\r\n"
+                           "Colour 4=FF00FF\r\nColour 5=FF00FF\r\nColour 6=FF00FF\r\n");
+    EXPECT_EQ(SettingsKeys().size(), 31u);
+}
+
+TEST(SettingsValues, RandomValuesSurviveAWriteAndARead) {
+    std::mt19937 random(7);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 200; ++round) {
+        SettingsValues values;
+        values.Skin = pick(0, 8);
+        values.PaintType = static_cast<uint8_t>(pick(1, 2));
+        PaintSettings& p = values.Paint;
+        p.GridSize = pick(2, 32);
+        p.MinBar = pick(1, 80);
+        p.WidthBar = pick(1, 40);
+        p.IterBar = pick(1, 7);
+        p.RatioBar = pick(25, 40);
+        p.MaxCellBar = pick(20, 80);
+        for (double* spin : {&p.RedSpin, &p.BlueSpin, &p.YellowSpin, &p.WhiteSpin, &p.BlackSpin}) {
+            *spin = pick(0, 100);
+        }
+        p.HorSpin = pick(48, 4800);
+        p.VerSpin = pick(48, 4800);
+        p.PlateBox = pick(0, 7);
+        p.HorSize = pick(1, 24);
+        p.VerSize = pick(1, 24);
+        for (bool* flag : {&p.CBAuto, &p.CBMerge, &p.CBAutoStart, &p.CBSaveExit, &p.CBRandom,
+                           &p.CBDefaults, &p.CBEdge}) {
+            *flag = pick(0, 1) == 1;
+        }
+        for (int n = 1; n <= 6; ++n) {
+            values.Colours[n] = static_cast<WindowsColour>(pick(0, 0xFFFFFF));
+        }
+        const std::string text = Stored(values);
+        const SettingsLoad load = ReadSettingsValues(IniFile::Parse(text), "Settings");
+        EXPECT_TRUE(load.Error.empty());
+        ASSERT_EQ(Stored(load.Values), text);
+    }
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path file = folder / "Settings" / "Brastelin.ini";
+};
+
+TEST_F(SettingsFile, AFreshInstallGetsTheTrueColoursInBothSections) {
+    ASSERT_TRUE(CreateInitialSettingsFile(file));
+    for (std::string_view section : {SettingsSectionName, DefaultsSectionName}) {
+        const SettingsLoad load = LoadSettingsFile(file, section);
+        EXPECT_TRUE(load.Error.empty());
+        EXPECT_EQ(Stored(load.Values), Stored(InitialSettingsValues()));
+        EXPECT_EQ(load.Values.Colours[1], 255u); // red, not magenta
+    }
+    const std::string before = test::ReadBytes(file);
+    EXPECT_FALSE(CreateInitialSettingsFile(file));
+    EXPECT_EQ(test::ReadBytes(file), before);
+}
+
+TEST_F(SettingsFile, ASaveCreatesTheFolderAndKeepsForeignContent) {
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteBytes(file, "[Settings]\r\nMine=1\r\nPen width=3\r\n[Defaults]\r\nPen width=2\r\n");
+    SettingsValues values = InitialSettingsValues();
+    values.Paint.WidthBar = 17;
+    SaveSettingsFile(file, values);
+    const IniFile saved = IniFile::Load(file);
+    EXPECT_EQ(saved.Read("Settings", "Mine"), "1");
+    EXPECT_EQ(saved.Read("Settings", "Pen width"), "17");
+    EXPECT_EQ(saved.Read("Defaults", "Pen width"), "2");
+
+    const std::filesystem::path fresh = folder / "a" / "b" / "Brastelin.ini";
+    SaveSettingsFile(fresh, values);
+    EXPECT_EQ(Stored(LoadSettingsFile(fresh, "Settings").Values), Stored(values));
+}
+
+TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile) {
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteBytes(file, "[Settings]\r\nPen width=3\r\n");
+    ::chmod(file.c_str(), 0444);
+    EXPECT_THROW(SaveSettingsFile(file, InitialSettingsValues()), FileError);
+    EXPECT_EQ(test::ReadBytes(file), "[Settings]\r\nPen width=3\r\n");
+    EXPECT_EQ(test::FileCount(file.parent_path()), 1u);
+
+    test::WriteBytes(folder / "plain", "");
+    EXPECT_THROW(SaveSettingsFile(folder / "plain" / "Brastelin.ini", InitialSettingsValues()),
+                 FileError);
+}
+
+TEST_F(SettingsFile, AnUnreadableFileReportsAndStartsFromTheFallbacks) {
+    std::filesystem::create_directories(file);
+    const SettingsLoad load = LoadSettingsFile(file, "Settings");
+    EXPECT_EQ(Stored(load.Values), Stored(FallbackSettingsValues()));
+    EXPECT_NE(load.Error.find(file.string()), std::string::npos) << load.Error;
+}
+
+TEST_F(SettingsFile, ABadColourNamesTheFile) {
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteBytes(file, "[Defaults]\r\nColour 2=xyz\r\nPen width=9\r\n");
+    const SettingsLoad load = LoadSettingsFile(file, "Defaults");
+    EXPECT_EQ(load.Values.Paint.WidthBar, 9);
+    EXPECT_NE(load.Error.find(file.string()), std::string::npos) << load.Error;
+    EXPECT_NE(load.Error.find("Colour 2"), std::string::npos) << load.Error;
+}
+
+} // namespace
+} // namespace brastelin
