@@ -1,0 +1,114 @@
+#include "engine/paint_settings.h"
+#include "engine/painting.h"
+#include "persistence/bitmap_writer.h"
+#include "persistence/painting_redraw.h"
+#include "persistence/project_reader.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace brastelin {
+namespace {
+
+const std::filesystem::path Data = BRASTELIN_TEST_DATA;
+
+class RenderTool : public ::testing::Test {
+protected:
+    // The tool's exit status; what it wrote to standard error lands in Errors.
+    int Run(const std::string& arguments) {
+        const std::string command = std::string(BRASTELIN_RENDER) + " " + arguments + " 2>'" +
+                                    (folder / "stderr").string() + "'";
+        const int status = std::system(command.c_str());
+        Errors = test::ReadBytes(folder / "stderr");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string In(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
+
+    test::TempFolder folder;
+    std::string Errors;
+};
+
+TEST_F(RenderTool, ASeedMakesTheSamePaintingsOnEveryRun) {
+    ASSERT_EQ(
+        Run("--seed 42 --size 300x200 --bmp " + In("a/p.bmp") + " --project " + In("a/p.xml")), 0)
+        << Errors;
+    ASSERT_EQ(
+        Run("--seed 42 --size 300x200 --bmp " + In("b/p.bmp") + " --project " + In("b/p.xml")), 0)
+        << Errors;
+    EXPECT_EQ(test::ReadBytes(folder / "a/p.bmp"), test::ReadBytes(folder / "b/p.bmp"));
+    EXPECT_EQ(test::ReadBytes(folder / "a/p.xml"), test::ReadBytes(folder / "b/p.xml"));
+    EXPECT_EQ(test::ReadBytes(folder / "a/p.bmp").size(), 54u + 300u * 200u * 4u);
+}
+
+TEST_F(RenderTool, TheProjectRedrawsToThePictureOfEachPainting) {
+    for (const char* type : {"1", "2"}) {
+        ASSERT_EQ(Run(std::string("--seed 7 --count 3 --set Type=") + type +
+                      " --set 'Pen width=5'" + " --size 400x300 --bmp " + In("p.bmp") +
+                      " --project " + In("p.xml")),
+                  0)
+            << Errors;
+        for (const char* number : {"1", "2", "3"}) {
+            const std::string stem = std::string("p-") + number;
+            Painting painting;
+            PaintSettings settings;
+            const ProjectData project = ReadProjectFile(folder / (stem + ".xml"));
+            EXPECT_EQ(std::to_string(project.Type), type);
+            ApplyProject(project, painting, settings);
+            RedrawPainting(painting, settings);
+            WriteBitmapFile(folder / "redrawn.bmp", painting.PaintBitmap);
+            EXPECT_EQ(test::ReadBytes(folder / "redrawn.bmp"),
+                      test::ReadBytes(folder / (stem + ".bmp")))
+                << "type " << type << ", painting " << number;
+        }
+    }
+    EXPECT_NE(test::ReadBytes(folder / "p-1.bmp"), test::ReadBytes(folder / "p-2.bmp"));
+}
+
+TEST_F(RenderTool, TakesItsParametersFromASettingsSection) {
+    const std::string settings =
+        "--settings '" + (Data / "settings_hand_edited.ini").string() + "'";
+    ASSERT_EQ(Run(settings + " --seed 1 --project " + In("s.xml")), 0) << Errors;
+    const ProjectData fromSettings = ReadProjectFile(folder / "s.xml");
+    EXPECT_EQ(fromSettings.Type, 2);
+    EXPECT_EQ(fromSettings.PenWidth, 7);
+    EXPECT_EQ(fromSettings.GridWidth, 24);
+    EXPECT_FALSE(fromSettings.Edge);
+    EXPECT_EQ(fromSettings.Colours[1], 0xFF0000u);
+    EXPECT_EQ(fromSettings.Width, 1200);
+
+    ASSERT_EQ(Run(settings + " --section defaults --set 'Iterations=$2' --seed 1 --project " +
+                  In("d.xml")),
+              0)
+        << Errors;
+    const ProjectData fromDefaults = ReadProjectFile(folder / "d.xml");
+    EXPECT_EQ(fromDefaults.PenWidth, 2);
+    EXPECT_EQ(fromDefaults.Iterations, 2);
+    EXPECT_EQ(fromDefaults.Colours[1], 0xFF00FFu); // missing keys take the fallbacks
+}
+
+TEST_F(RenderTool, WithoutSettingsPaintsInTheTrueColours) {
+    ASSERT_EQ(Run("--seed 3 --project " + In("p.xml")), 0) << Errors;
+    const ProjectData project = ReadProjectFile(folder / "p.xml");
+    EXPECT_EQ(project.Colours[1], 255u);
+    EXPECT_EQ(project.PenWidth, 12);
+}
+
+TEST_F(RenderTool, ReportsFailuresWithTheirExitStatus) {
+    EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --size 10x10"), 2);
+    EXPECT_NE(Errors.find("--size"), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --settings " + In("none.ini")), 1);
+    EXPECT_NE(Errors.find("none.ini"), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --settings '" +
+                  (Data / "settings_hand_edited.ini").string() + "' --section Nowhere"),
+              1);
+    EXPECT_NE(Errors.find("[Nowhere]"), std::string::npos) << Errors;
+    test::WriteBytes(folder / "file", "");
+    EXPECT_EQ(Run("--bmp " + In("file/a.bmp")), 1);
+    EXPECT_NE(Errors.find("file"), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --size 16x16 --set Type=2 --set 'Pen width=40'"), 1);
+    EXPECT_NE(Errors.find("pen width 40"), std::string::npos) << Errors;
+}
+
+} // namespace
+} // namespace brastelin

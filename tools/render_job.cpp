@@ -1,0 +1,103 @@
+#include "tools/render_job.h"
+
+#include "engine/create_painting.h"
+#include "engine/paint_settings.h"
+#include "engine/painting.h"
+#include "engine/random_source.h"
+#include "engine/rounding.h"
+#include "persistence/bitmap_writer.h"
+#include "persistence/colour_text.h"
+#include "persistence/folders.h"
+#include "persistence/ini_file.h"
+#include "persistence/project_data.h"
+#include "persistence/project_writer.h"
+#include "persistence/safe_file.h"
+#include "persistence/settings_values.h"
+
+#include <memory>
+
+namespace brastelin {
+
+namespace {
+
+// The settings file given, or else the one a fresh install of the program starts from.
+IniFile SettingsOf(const RenderOptions& options) {
+    IniFile file;
+    if (options.SettingsFile) {
+        file = IniFile::Parse(ReadWholeFile(*options.SettingsFile, IniFile::MaxFileBytes));
+        if (!file.HasSection(options.Section)) {
+            throw std::runtime_error("Settings file \"" + options.SettingsFile->string() +
+                                     "\" has no section [" + options.Section + "]");
+        }
+    } else {
+        WriteSettingsValues(file, options.Section, InitialSettingsValues());
+    }
+    for (const auto& [key, value] : options.Settings) {
+        file.Write(options.Section, key, value);
+    }
+    return file;
+}
+
+// The numbered file, in a folder that exists.
+std::filesystem::path OutputFile(const std::filesystem::path& file, int32_t number, int32_t count) {
+    std::filesystem::path numbered = NumberedFile(file, number, count);
+    EnsureFolder(numbered.parent_path());
+    return numbered;
+}
+
+} // namespace
+
+std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t number,
+                                   int32_t count) {
+    if (count == 1) {
+        return file;
+    }
+    std::string digits = std::to_string(number);
+    digits.insert(0, std::to_string(count).size() - digits.size(), '0');
+    std::filesystem::path numbered = file.parent_path() / file.stem();
+    numbered += "-" + digits;
+    numbered += file.extension();
+    return numbered;
+}
+
+void RenderPaintings(const RenderOptions& options) {
+    const SettingsLoad load = ReadSettingsValues(SettingsOf(options), options.Section);
+    if (!load.Error.empty()) {
+        throw std::runtime_error("Settings " + load.Error);
+    }
+    PaintSettings settings = load.Values.Paint;
+    auto painting = std::make_unique<Painting>();
+    painting->PaintType = load.Values.PaintType;
+    painting->Palette = PaletteOf(load.Values.Colours);
+    painting->GridStep = GridStepOf(settings);
+    const PaintingSize size = options.Size.value_or(
+        PaintingSize{RoundHalfEven(settings.HorSpin), RoundHalfEven(settings.VerSpin)});
+    painting->PaintWidth = size.Width;
+    painting->PaintHeight = size.Height;
+
+    RandomSource random;
+    if (options.Seed) {
+        // "Randomise" would reseed the first type from the clock and undo the seed.
+        random.Seed(*options.Seed);
+        settings.CBRandom = false;
+    }
+    for (int32_t number = 1; number <= options.Count; ++number) {
+        if (!StartBrastelin(*painting, settings, random)) {
+            throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
+                                     " cannot be made at " + std::to_string(size.Width) + " x " +
+                                     std::to_string(size.Height) + " pixels with pen width " +
+                                     std::to_string(settings.WidthBar) +
+                                     ": make the painting larger or the pen narrower");
+        }
+        if (options.BitmapFile) {
+            WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
+                            painting->PaintBitmap);
+        }
+        if (options.ProjectFile) {
+            WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
+                             ProjectDataOf(*painting, settings));
+        }
+    }
+}
+
+} // namespace brastelin

@@ -1,0 +1,200 @@
+#include "tools/render_options.h"
+
+#include "persistence/ascii_text.h"
+#include "persistence/colour_text.h"
+#include "persistence/errors.h"
+#include "persistence/parameter_ranges.h"
+#include "persistence/settings_values.h"
+#include "persistence/whole_number.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace brastelin {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+template <typename Number> std::optional<Number> DecimalOf(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int32_t SideOf(std::string_view text, std::string_view option) {
+    const auto side = DecimalOf<int32_t>(text);
+    if (!side || !PaintSideRange.Contains(*side)) {
+        throw OptionError(std::string(option) + " " + Quoted(text) + ": width and height are " +
+                          std::to_string(PaintSideRange.Min) + " to " +
+                          std::to_string(PaintSideRange.Max) + " pixels, as in WIDTHxHEIGHT");
+    }
+    return *side;
+}
+
+PaintingSize SizeOf(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        throw OptionError("--size " + Quoted(text) + ": WIDTHxHEIGHT expected, as in 1200x800");
+    }
+    return PaintingSize{SideOf(text.substr(0, x), "--size"), SideOf(text.substr(x + 1), "--size")};
+}
+
+// The settings reader would quietly take a fallback for a bad value; a value typed on the
+// command line deserves an error instead.
+bool IsValueOf(bool colour, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        return false;
+    }
+    if (!colour) {
+        return ParseWholeNumber(value).has_value();
+    }
+    try {
+        Hex2Color(value);
+        return true;
+    } catch (const ColourTextError&) {
+        return false;
+    }
+}
+
+// The key as the settings file spells it, and a value its reader takes.
+std::pair<std::string, std::string> SettingOf(std::string_view text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        throw OptionError("--set " + Quoted(text) + ": KEY=VALUE expected, as in \"Pen width=8\"");
+    }
+    const std::string_view key = text.substr(0, equals);
+    const std::string_view value = text.substr(equals + 1);
+    const auto& keys = SettingsKeys();
+    const auto known = std::find_if(keys.begin(), keys.end(), [&](const std::string& name) {
+        return SameNameIgnoringCase(name, key);
+    });
+    if (known == keys.end()) {
+        std::string list;
+        for (const std::string& name : keys) {
+            list += (list.empty() ? "" : ", ") + name;
+        }
+        throw OptionError("--set: " + Quoted(key) + " is not a settings key; the keys are " + list);
+    }
+    const bool colour = known->starts_with("Colour ");
+    if (!IsValueOf(colour, value)) {
+        throw OptionError("--set " + Quoted(text) + ": " +
+                          (colour ? "a colour is six hexadecimal digits RRGGBB"
+                                  : "a whole number is expected (decimal, or hexadecimal "
+                                    "after $ or 0x)"));
+    }
+    return {*known, std::string(value)};
+}
+
+std::string SectionOf(std::string_view text) {
+    if (text.empty() || text.find_first_of("]\r\n") != std::string_view::npos) {
+        throw OptionError("--section " + Quoted(text) + ": a section name such as Defaults");
+    }
+    return std::string(text);
+}
+
+int32_t CountOf(std::string_view text) {
+    const auto count = DecimalOf<int32_t>(text);
+    if (!count || *count < 1 || *count > MaxRenderCount) {
+        throw OptionError("--count " + Quoted(text) + ": a number of paintings from 1 to " +
+                          std::to_string(MaxRenderCount));
+    }
+    return *count;
+}
+
+uint64_t SeedOf(std::string_view text) {
+    const auto seed = DecimalOf<uint64_t>(text);
+    if (!seed) {
+        throw OptionError("--seed " + Quoted(text) + ": a whole number from 0 to " +
+                          std::to_string(UINT64_MAX));
+    }
+    return *seed;
+}
+
+std::filesystem::path FileOf(std::string_view text, std::string_view option) {
+    if (text.empty()) {
+        throw OptionError(std::string(option) + ": a file name is expected");
+    }
+    return std::filesystem::path(text);
+}
+
+} // namespace
+
+RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
+    RenderOptions options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view option = arguments[i];
+        std::optional<std::string_view> value;
+        if (const size_t equals = option.find('=');
+            option.starts_with("--") && equals != option.npos) {
+            value = option.substr(equals + 1);
+            option = option.substr(0, equals);
+        }
+        if (option == "--help" || option == "-h") {
+            options.Help = true;
+            continue;
+        }
+        if (!value) {
+            if (i + 1 == arguments.size()) {
+                throw OptionError(option.starts_with("--")
+                                      ? std::string(option) + " needs a value"
+                                      : "unexpected argument " + Quoted(option));
+            }
+            value = arguments[++i];
+        }
+        if (option == "--settings") {
+            options.SettingsFile = FileOf(*value, option);
+        } else if (option == "--section") {
+            options.Section = SectionOf(*value);
+        } else if (option == "--set") {
+            options.Settings.push_back(SettingOf(*value));
+        } else if (option == "--size") {
+            options.Size = SizeOf(*value);
+        } else if (option == "--seed") {
+            options.Seed = SeedOf(*value);
+        } else if (option == "--bmp") {
+            options.BitmapFile = FileOf(*value, option);
+        } else if (option == "--project") {
+            options.ProjectFile = FileOf(*value, option);
+        } else if (option == "--count") {
+            options.Count = CountOf(*value);
+        } else {
+            throw OptionError("unknown option " + Quoted(option));
+        }
+    }
+    if (!options.Help && !options.BitmapFile && !options.ProjectFile) {
+        throw OptionError("nothing to write: give --bmp FILE, --project FILE or both");
+    }
+    return options;
+}
+
+std::string RenderUsage() {
+    return "Usage: brastelin-render [OPTION]... --bmp FILE | --project FILE\n"
+           "Makes paintings as the window's create-painting command does and writes them as\n"
+           "bitmap pictures and project files.\n"
+           "\n"
+           "  --settings FILE    read the parameters from this settings file\n"
+           "  --section NAME     section of the settings file (default Settings)\n"
+           "  --set KEY=VALUE    set one key of the settings file, as in \"Pen width=8\";\n"
+           "                     repeatable, applied after --settings; values outside a\n"
+           "                     control's range are clamped as the window does\n"
+           "  --size WxH         painting size in pixels, 16 to 4800 each\n"
+           "                     (default: the manual size, keys Width and Height)\n"
+           "  --seed N           make the same paintings on every run\n"
+           "                     (also turns off Randomise, which would reseed from the clock)\n"
+           "  --bmp FILE         write the picture as a 32-bit bitmap\n"
+           "  --project FILE     write the project file\n"
+           "  --count N          make N paintings; the files are numbered, as in name-01.bmp\n"
+           "  --help             show this text\n"
+           "\n"
+           "Without --settings the parameters are those of a fresh install; keys missing\n"
+           "from a settings file take the fallback values.\n"
+           "Exit status: 0 done, 1 a painting or file could not be made, 2 bad options.\n";
+}
+
+} // namespace brastelin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace brastelin {
+
+// A command line that asks for something the tool cannot do; the text says what to change.
+class OptionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PaintingSize {
+    int32_t Width;
+    int32_t Height;
+};
+
+// What brastelin-render was asked to do.
+struct RenderOptions {
+    std::optional<std::filesystem::path> SettingsFile;
+    std::string Section = "Settings";
+    std::vector<std::pair<std::string, std::string>> Settings; // --set, in the order given
+    std::optional<PaintingSize> Size;
+    std::optional<uint64_t> Seed;
+    std::optional<std::filesystem::path> BitmapFile;
+    std::optional<std::filesystem::path> ProjectFile;
+    int32_t Count = 1;
+    bool Help = false;
+};
+
+inline constexpr int32_t MaxRenderCount = 100000;
+
+// Reads the arguments after the program name; throws OptionError.
+RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);
+
+std::string RenderUsage();
+
+} // namespace brastelin
