@@ -49,11 +49,7 @@ void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& ra
         p.AreaColours[m] = PlannedColour[m];
     }
 
-    p.PenColour = p.Palette[ColourLine] & 0x00FFFFFF;
-    DrawOutlines(p, settings.WidthBar);
-    if (!settings.CBEdge) {
-        RemoveEdge(p.PaintBitmap, settings.WidthBar);
-    }
+    DrawLinesAndEdge(p, settings);
 }
 
 } // namespace brastelin

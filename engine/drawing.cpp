@@ -1,5 +1,6 @@
 #include "engine/drawing.h"
 
+#include "engine/paint_settings.h"
 #include "engine/painting.h"
 
 #include <algorithm>
@@ -8,27 +9,34 @@ namespace brastelin {
 
 namespace {
 
-void DrawBorderBand(Painting& p, int32_t PenWidth) {
-    const int32_t h = PenWidth / 2;
-    if (h == 0) {
-        p.PaintBitmap.FrameRect(Rect{0, 0, p.PaintWidth, p.PaintHeight}, p.PenColour);
+// The rings 0 .. h - 1 of a rectangle, each one pixel inside the last, together cover a band of
+// h pixels along its inside (fewer when the rectangle is narrower than 2h: a ring that would be
+// empty or inverted draws nothing). Drawn as four strips, which is far cheaper than h rings.
+void DrawRings(Bitmap32& bitmap, const Rect& r, int32_t h, Colour32 colour) {
+    const int32_t band = std::min({h, (r.Width() + 1) / 2, (r.Height() + 1) / 2});
+    if (band <= 0) {
         return;
     }
-    for (int32_t i = 0; i < h; ++i) {
-        p.PaintBitmap.FrameRect(Rect{i, i, p.PaintWidth - i, p.PaintHeight - i}, p.PenColour);
-    }
+    bitmap.FillRect(Rect{r.Left, r.Top, r.Right, r.Top + band}, colour);
+    bitmap.FillRect(Rect{r.Left, r.Bottom - band, r.Right, r.Bottom}, colour);
+    bitmap.FillRect(Rect{r.Left, r.Top + band, r.Left + band, r.Bottom - band}, colour);
+    bitmap.FillRect(Rect{r.Right - band, r.Top + band, r.Right, r.Bottom - band}, colour);
+}
+
+void DrawBorderBand(Painting& p, int32_t PenWidth) {
+    const Rect painting{0, 0, p.PaintWidth, p.PaintHeight};
+    DrawRings(p.PaintBitmap, painting, std::max(PenWidth / 2, 1), p.PenColour);
 }
 
 void DrawAreaOutline(Painting& p, int32_t PenWidth, const Rect& a) {
     const int32_t h = PenWidth / 2;
     Bitmap32& bitmap = p.PaintBitmap;
     if (h == 0) {
+        // A one-pixel pen draws on both shared coordinates, right and bottom included.
         bitmap.FrameRect(Rect{a.Left, a.Top, a.Right + 1, a.Bottom + 1}, p.PenColour);
         return;
     }
-    for (int32_t i = 0; i < h; ++i) {
-        bitmap.FrameRect(Rect{a.Left + i, a.Top + i, a.Right - i, a.Bottom - i}, p.PenColour);
-    }
+    DrawRings(bitmap, a, h, p.PenColour);
     if (PenWidth % 2 == 1) {
         const Colour32 line = p.Palette[ColourLine];
         bitmap.HorzLine(a.Left, a.Right, a.Top + h, line);
@@ -81,6 +89,14 @@ void DrawOutlines(Painting& painting, int32_t PenWidth) {
     DrawBorderBand(painting, PenWidth);
     for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {
         DrawAreaOutline(painting, PenWidth, painting.Areas[slot]);
+    }
+}
+
+void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings) {
+    painting.PenColour = painting.Palette[ColourLine] & 0x00FFFFFF;
+    DrawOutlines(painting, settings.WidthBar);
+    if (!settings.CBEdge) {
+        RemoveEdge(painting.PaintBitmap, settings.WidthBar);
     }
 }
 

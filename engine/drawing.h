@@ -6,6 +6,7 @@
 namespace brastelin {
 
 class Bitmap32;
+struct PaintSettings;
 struct Painting;
 
 // Fills the pixels of slot `slot` with palette colour `colour`; a dead slot fills nothing.
@@ -18,6 +19,10 @@ void DrawOutlines(Painting& painting, int32_t PenWidth, std::span<const int32_t>
 
 // The same over every slot 1 .. AreaCount.
 void DrawOutlines(Painting& painting, int32_t PenWidth);
+
+// How both colourings finish: the pen takes the palette's line colour, every slot is outlined,
+// and the border line is removed unless it is to be kept.
+void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings);
 
 // Overwrites the border band with the nearest interior rows, then columns, so the areas reach
 // the painting's edge.

@@ -48,11 +48,7 @@ void PostProcess(Painting& p, const PaintSettings& settings) {
         FillArea(p, n, p.AreaColours[n]);
     }
 
-    p.PenColour = p.Palette[ColourLine] & 0x00FFFFFF;
-    DrawOutlines(p, settings.WidthBar);
-    if (!settings.CBEdge) {
-        RemoveEdge(p.PaintBitmap, settings.WidthBar);
-    }
+    DrawLinesAndEdge(p, settings);
 }
 
 } // namespace brastelin
