@@ -88,7 +88,7 @@ private:
         const pugi::xml_node node = Child(root, element.Name);
         const std::string where = Tag(element.Name);
         if (const auto field = std::get_if<int32_t ProjectData::*>(&element.Field)) {
-            project.** field = WholeNumber(node, where);
+            project.*(*field) = WholeNumber(node, where);
         } else if (const auto colour = std::get_if<ColourField>(&element.Field)) {
             const std::string_view text = TrimmedOf(node.text().get(), LineBlanks);
             try {

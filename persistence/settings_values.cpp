@@ -23,6 +23,8 @@ struct ParameterKey {
 
 using S = PaintSettings;
 
+constexpr const char* FallbackColourText = "FF00FF"; // magenta
+
 // In the order they are written, between "Type" and the colours.
 constexpr ParameterKey ParameterKeys[] = {
     {"Grid size", &S::GridSize, GridSizeRange},
@@ -73,9 +75,9 @@ void ReadParameter(const IniFile& file, std::string_view section, const Paramete
         return;
     }
     if (const auto field = std::get_if<bool S::*>(&key.Field)) {
-        paint.** field = *number != 0;
+        paint.*(*field) = *number != 0;
     } else if (const auto spin = std::get_if<double S::*>(&key.Field)) {
-        paint.** spin = key.Limits.Fit(*number);
+        paint.*(*spin) = key.Limits.Fit(*number);
     } else {
         paint.*std::get<int32_t S::*>(key.Field) = key.Limits.Fit(*number);
     }
@@ -104,8 +106,9 @@ SettingsValues FallbackSettingsValues() {
     values.Paint.CBAutoStart = false;
     values.Paint.CBSaveExit = false;
     values.Paint.CBEdge = true;
-    values.Colours.fill(Hex2Color("FF00FF"));
-    values.Colours[0] = 0;
+    for (int n = 1; n <= PaletteSize; ++n) {
+        values.Colours[n] = Hex2Color(FallbackColourText);
+    }
     return values;
 }
 
@@ -140,7 +143,7 @@ SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
     for (int n = 1; n <= PaletteSize; ++n) {
         const std::string key = ColourKey(n);
         try {
-            values.Colours[n] = Hex2Color(file.Read(section, key).value_or("FF00FF"));
+            values.Colours[n] = Hex2Color(file.Read(section, key).value_or(FallbackColourText));
         } catch (const ColourTextError& error) {
             load.Error = "[" + std::string(section) + "] " + key + ": " + error.what();
             break;

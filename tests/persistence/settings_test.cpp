@@ -144,6 +144,20 @@ TEST(SettingsValues, RandomValuesSurviveAWriteAndARead) {
     }
 }
 
+TEST(SettingsValues, ReadsAHandEditedFile) {
+    const std::filesystem::path file = std::filesystem::path(BRASTELIN_TEST_DATA) /
+                                       "settings_hand_edited.ini";
+    const SettingsLoad load = LoadSettingsFile(file, "Settings");
+    EXPECT_TRUE(load.Error.empty()) << load.Error;
+    EXPECT_EQ(load.Values.Paint.WidthBar, 7);
+    EXPECT_EQ(load.Values.Paint.GridSize, 12);
+    EXPECT_EQ(load.Values.PaintType, 2);
+    EXPECT_EQ(load.Values.Colours[1], 0xFF0000u);
+    EXPECT_FALSE(load.Values.Paint.CBAutoStart); // "yes" is not a number
+    EXPECT_FALSE(load.Values.Paint.CBEdge);
+    EXPECT_EQ(LoadSettingsFile(file, "Defaults").Values.Paint.WidthBar, 2);
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     test::TempFolder folder;
