@@ -1,7 +1,6 @@
 #include "persistence/painting_redraw.h"
 
 #include "engine/drawing.h"
-#include "engine/paint_settings.h"
 #include "engine/painting.h"
 
 namespace brastelin {
@@ -12,11 +11,8 @@ void RedrawPainting(Painting& painting, const PaintSettings& settings) {
     for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {
         FillArea(painting, slot, painting.AreaColours[slot]);
     }
-    painting.PenColour = painting.Palette[ColourLine] & 0x00FFFFFF;
-    DrawOutlines(painting, settings.WidthBar);
-    if (!settings.CBEdge) {
-        RemoveEdge(painting.PaintBitmap, settings.WidthBar);
-    }
+    // The same finish as both colourings: the loaded line colour, the extra line of an odd pen.
+    DrawLinesAndEdge(painting, settings);
 }
 
 } // namespace brastelin
