@@ -1,0 +1,80 @@
+#include "ui/floating_window.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QPointer>
+
+using brastelin::FloatingWindow;
+
+namespace {
+
+QList<FloatingWindow*> OpenPanelWindows(const QWidget& form) {
+    QList<FloatingWindow*> open;
+    for (FloatingWindow* window : form.findChildren<FloatingWindow*>()) {
+        if (window->isVisible()) {
+            open.append(window);
+        }
+    }
+    return open;
+}
+
+void FreeClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST_F(WindowTest, OnePanelWindowShowsOnePanelAtATime) {
+    auto* quick = Find<QWidget>("QuickPanel");
+    auto* manual = Find<QWidget>("ManualPanel");
+
+    QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
+    ASSERT_EQ(OpenPanelWindows(*form).size(), 1);
+    FloatingWindow* window = OpenPanelWindows(*form).front();
+    EXPECT_EQ(window->windowTitle(), "Quick size");
+    EXPECT_EQ(quick->parentWidget(), window);
+    EXPECT_EQ(window->size(), quick->size());
+
+    // The same button again docks the panel home and back in, in the same window.
+    QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
+    ASSERT_EQ(OpenPanelWindows(*form), QList<FloatingWindow*>{window});
+    EXPECT_EQ(quick->parentWidget(), window);
+
+    const QPoint place = window->pos();
+    QTest::mouseClick(Find<QWidget>("ManualCtrlBtn"), Qt::LeftButton);
+    ASSERT_EQ(OpenPanelWindows(*form), QList<FloatingWindow*>{window});
+    EXPECT_EQ(window->windowTitle(), "Manual size");
+    EXPECT_EQ(manual->parentWidget(), window);
+    EXPECT_EQ(window->size(), manual->size());
+    EXPECT_EQ(window->pos(), place);
+    EXPECT_EQ(quick->parentWidget(), Find<QWidget>("TabHidden"));
+
+    form->findChild<QAction*>("ZerpCtrlBtn")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Zerp Brastelin");
+    EXPECT_EQ(Find<QWidget>("ZerpPanel")->parentWidget(), window);
+    EXPECT_EQ(manual->parentWidget(), Find<QWidget>("TabOptions"));
+}
+
+TEST_F(WindowTest, AClosedPanelWindowIsReplacedByANewOne) {
+    QTest::mouseClick(Find<QWidget>("ShapeCtrlBtn"), Qt::LeftButton);
+    QPointer<FloatingWindow> first = OpenPanelWindows(*form).front();
+    auto* shape = Find<QWidget>("ShapePanel");
+
+    first->close();
+    FreeClosedWindows();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(OpenPanelWindows(*form).isEmpty());
+    // The panel outlives its window.
+    EXPECT_EQ(shape->parentWidget(), Find<QWidget>("TabHidden"));
+
+    QTest::mouseClick(Find<QWidget>("GenCtrlBtn"), Qt::LeftButton);
+    ASSERT_EQ(OpenPanelWindows(*form).size(), 1);
+    FloatingWindow* second = OpenPanelWindows(*form).front();
+    EXPECT_EQ(second->windowTitle(), "General options");
+    EXPECT_EQ(Find<QWidget>("GenPanel")->parentWidget(), second);
+
+    // The closed window's panel can be floated again.
+    QTest::mouseClick(Find<QWidget>("ShapeCtrlBtn"), Qt::LeftButton);
+    EXPECT_EQ(OpenPanelWindows(*form), QList<FloatingWindow*>{second});
+    EXPECT_EQ(shape->parentWidget(), second);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+
+namespace brastelin {
+
+// The application object. It is also the program's general error report: an exception that
+// leaves an event handler is shown in a message box with its text, and the program goes on.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void ShowError(const QString& text);
+};
+
+} // namespace brastelin

@@ -1,0 +1,307 @@
+// Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
+#include "ui/baseplate_table.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "ui/side_pictures.h"
+#include "ui/swatch.h"
+#include "ui/zerp_picture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace brastelin {
+
+namespace {
+
+constexpr int SidePanelWidth = 132;
+
+template <typename Widget> Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* MakeLabel(const char* name, const QString& text = {}) {
+    return Named(new QLabel(text), name);
+}
+
+QScrollBar* MakeBar(const char* name, int minimum, int maximum, int largeChange, int initial) {
+    auto* bar = Named(new QScrollBar(Qt::Horizontal), name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(largeChange);
+    bar->setValue(initial);
+    // Like a slider: the right arrow key and the wheel turned up raise the value.
+    bar->setInvertedControls(false);
+    return bar;
+}
+
+QSpinBox* MakeSpin(const char* name, int minimum, int maximum, int step, int initial) {
+    auto* spin = Named(new QSpinBox, name);
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(step);
+    spin->setValue(initial);
+    return spin;
+}
+
+QCheckBox* MakeCheck(const char* name, const char* caption, bool checked) {
+    auto* box = Named(new QCheckBox(QString::fromLatin1(caption)), name);
+    box->setChecked(checked);
+    return box;
+}
+
+QToolButton* MakeSideButton(const char* name, const char* caption, SidePicture picture) {
+    auto* button = Named(new QToolButton, name);
+    button->setText(QString::fromLatin1(caption));
+    button->setIcon(QIcon(DrawSidePicture(picture)));
+    button->setIconSize(QSize(SidePictureSize, SidePictureSize));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+// A parameter panel resting on its page, holding a group box with the given caption. The panel
+// keeps its designed size unless its contents need more (a larger system font).
+QGroupBox* MakePanel(QWidget*& panel, const char* name, const char* caption, QWidget* page) {
+    panel = Named(new QWidget(page), name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* group = new QGroupBox(QString::fromLatin1(caption));
+    layout->addWidget(group);
+    return group;
+}
+
+void FixPanelSize(QWidget* panel, QSize designed) {
+    panel->setFixedSize(designed.expandedTo(panel->minimumSizeHint()));
+}
+
+} // namespace
+
+void TForm1::BuildMenu() {
+    // Items whose feature is not built yet are shown disabled.
+    auto add = [this](QMenu* menu, QAction*& action, const char* name, const char* caption,
+                      bool built) {
+        action = Named(menu->addAction(QString::fromLatin1(caption)), name);
+        action->setEnabled(built);
+    };
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    add(file, Save1, "Save1", "Save", false);
+    add(file, Exit1, "Exit1", "Exit", true);
+    QMenu* project = menuBar()->addMenu(tr("Project"));
+    add(project, Save2, "Save2", "Save", false);
+    add(project, Read1, "Read1", "Read", false);
+    add(project, Default1, "Default1", "Default", false);
+    QMenu* tools = menuBar()->addMenu(tr("Tools"));
+    add(tools, Skin1, "Skin1", "Skin", false);
+    add(tools, About1, "About1", "About", false);
+    add(tools, Help1, "Help1", "Help", false);
+    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", false);
+    add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "Zerp Brastelin", true);
+}
+
+QWidget* TForm1::BuildSidePanel() {
+    Panel1 = Named(new QWidget, "Panel1");
+    Panel1->setFixedWidth(SidePanelWidth);
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(6, 8, 6, 8);
+
+    StartBtn = Named(new QPushButton(tr("Create painting")), "StartBtn");
+    StartBtn->setMinimumHeight(34);
+    layout->addWidget(StartBtn);
+    Label8 = MakeLabel("Label8");
+    Label8->setAlignment(Qt::AlignCenter);
+    Label8->setWordWrap(true);
+    layout->addWidget(Label8);
+    layout->addSpacing(10);
+
+    SizeCtrlBtn = MakeSideButton("SizeCtrlBtn", "Quick size", SidePicture::Quick);
+    ShapeCtrlBtn = MakeSideButton("ShapeCtrlBtn", "Shape settings", SidePicture::Size);
+    ManualCtrlBtn = MakeSideButton("ManualCtrlBtn", "Manual size", SidePicture::Colortuning);
+    GenCtrlBtn = MakeSideButton("GenCtrlBtn", "General options", SidePicture::Pref);
+    for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return Panel1;
+}
+
+QWidget* TForm1::BuildResultPage() {
+    TabResult = Named(new QWidget, "TabResult");
+    auto* layout = new QVBoxLayout(TabResult);
+    ResultView = Named(new ImageView, "ResultView");
+    ResultView->setCursor(Qt::SizeAllCursor);
+    layout->addWidget(ResultView, 1);
+
+    auto* strip = new QHBoxLayout;
+    layout->addLayout(strip);
+    struct Share {
+        QSpinBox*& spin;
+        const char* name;
+        int initial;
+        const char* swatchName;
+        QColor colour;
+    };
+    const Share shares[] = {
+        {RedSpin, "RedSpin", 10, "Shape1", QColor(255, 0, 0)},
+        {BlueSpin, "BlueSpin", 10, "Shape2", QColor(0, 0, 255)},
+        {YellowSpin, "YellowSpin", 10, "Shape3", QColor(255, 255, 0)},
+        {WhiteSpin, "WhiteSpin", 60, "Shape4", QColor(255, 255, 255)},
+        {BlackSpin, "BlackSpin", 10, "Shape5", QColor(0, 0, 0)},
+    };
+    int number = 1;
+    for (const Share& share : shares) {
+        share.spin = MakeSpin(share.name, 0, 100, 1, share.initial);
+        Shapes[number] = Named(new Swatch(share.colour), share.swatchName);
+        Shapes[number]->setFixedHeight(6);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(2);
+        column->addWidget(share.spin);
+        column->addWidget(Shapes[number]);
+        strip->addLayout(column);
+        ++number;
+    }
+    Label6 = MakeLabel("Label6");
+    Label6->setMinimumWidth(48);
+    strip->addSpacing(6);
+    strip->addWidget(Label6);
+    strip->addStretch();
+    FitBtn = Named(new QPushButton(tr("Fit")), "FitBtn");
+    FullBtn = Named(new QPushButton(tr("1:1")), "FullBtn");
+    strip->addWidget(FitBtn);
+    strip->addWidget(FullBtn);
+    return TabResult;
+}
+
+QWidget* TForm1::BuildPostPage() {
+    TabPost = Named(new QWidget, "TabPost");
+    auto* layout = new QVBoxLayout(TabPost);
+    PostView = Named(new ImageView, "PostView");
+    layout->addWidget(PostView);
+    return TabPost;
+}
+
+void TForm1::BuildQuickPanel() {
+    QGroupBox* group = MakePanel(QuickPanel, "QuickPanel", " LEGO and bead baseplates", TabHidden);
+    auto* grid = new QGridLayout(group);
+    PlateBox = Named(new QComboBox, "PlateBox");
+    for (const Baseplate& plate : BaseplateTable) {
+        PlateBox->addItem(QString::fromLatin1(plate.Text));
+    }
+    HorSize = MakeSpin("HorSize", 1, 24, 1, 1);
+    VerSize = MakeSpin("VerSize", 1, 24, 1, 1);
+    grid->addWidget(MakeLabel("Label4", tr("Baseplate:")), 0, 0);
+    grid->addWidget(PlateBox, 0, 1, 1, 2);
+    grid->addWidget(MakeLabel("Label9", tr("Hor x Ver:")), 1, 0);
+    grid->addWidget(HorSize, 1, 1);
+    grid->addWidget(VerSize, 1, 2);
+    FixPanelSize(QuickPanel, QSize(225, 107));
+}
+
+void TForm1::BuildShapePanel() {
+    QGroupBox* group =
+        MakePanel(ShapePanel, "ShapePanel", " Painting types and size parameters", TabHidden);
+    auto* grid = new QGridLayout(group);
+    RBType1 = Named(new QRadioButton(tr(" Type 1")), "RBType1");
+    RBType2 = Named(new QRadioButton(tr(" Type 2")), "RBType2");
+    RBType1->setChecked(true);
+    grid->addWidget(RBType1, 0, 0);
+    grid->addWidget(RBType2, 0, 1);
+
+    struct Row {
+        QScrollBar*& bar;
+        const char* name;
+        int minimum, maximum, largeChange, initial;
+        QLabel*& label;
+        const char* labelName;
+    };
+    const Row rows[] = {
+        {GridSize, "GridSize", 2, 32, 2, 16, Label1, "Label1"},
+        {MinBar, "MinBar", 1, 80, 2, 10, Label2, "Label2"},
+        {WidthBar, "WidthBar", 1, 40, 2, 12, Label3, "Label3"},
+        {MaxCellBar, "MaxCellBar", 20, 80, 1, 40, Label10, "Label10"},
+        {IterBar, "IterBar", 1, 7, 1, 3, Label5, "Label5"},
+        {RatioBar, "RatioBar", 25, 40, 1, 30, Label7, "Label7"},
+    };
+    int line = 1;
+    for (const Row& row : rows) {
+        row.bar = MakeBar(row.name, row.minimum, row.maximum, row.largeChange, row.initial);
+        row.label = MakeLabel(row.labelName);
+        row.label->setMinimumWidth(88);
+        grid->addWidget(row.bar, line, 0);
+        grid->addWidget(row.label, line, 1);
+        ++line;
+    }
+    grid->setColumnStretch(0, 1);
+    FixPanelSize(ShapePanel, QSize(225, 281));
+}
+
+void TForm1::BuildManualPanel() {
+    QGroupBox* group =
+        MakePanel(ManualPanel, "ManualPanel", " Painting size in pixels", TabOptions);
+    auto* grid = new QGridLayout(group);
+    HorSpin = MakeSpin("HorSpin", 48, 4800, 16, 1200);
+    VerSpin = MakeSpin("VerSpin", 48, 4800, 16, 800);
+    grid->addWidget(HorSpin, 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("x")), 0, 1, Qt::AlignCenter);
+    grid->addWidget(VerSpin, 0, 2);
+    Label11 = MakeLabel("Label11");
+    Label11->setWordWrap(true); // the panel is sized before the label has its text
+    grid->addWidget(Label11, 1, 0, 1, 3);
+    FixPanelSize(ManualPanel, QSize(218, 114));
+}
+
+void TForm1::BuildGenPanel() {
+    QGroupBox* group = MakePanel(GenPanel, "GenPanel", " General options and settings", TabOptions);
+    auto* layout = new QVBoxLayout(group);
+    CBAutoStart = MakeCheck("CBAutoStart", " Automatic at start", true);
+    CBAuto = MakeCheck("CBAuto", " Automatic refresh", true);
+    CBMerge = MakeCheck("CBMerge", " Merge areas", false);
+    CBSaveExit = MakeCheck("CBSaveExit", " Save settings at exit", true);
+    CBRandom = MakeCheck("CBRandom", " Randomise at start", true);
+    CBDefaults = MakeCheck("CBDefaults", " Start with default settings", true);
+    CBEdge = MakeCheck("CBEdge", " Draw edge line", false);
+    CBGrid = MakeCheck("CBGrid", " Cut to grid", false);
+    for (QCheckBox* box :
+         {CBAutoStart, CBAuto, CBMerge, CBSaveExit, CBRandom, CBDefaults, CBEdge, CBGrid}) {
+        layout->addWidget(box);
+    }
+    auto* lineColour = new QHBoxLayout;
+    Shapes[6] = Named(new Swatch(Qt::black), "Shape6");
+    Shapes[6]->setFixedSize(24, 16);
+    lineColour->addWidget(Shapes[6]);
+    lineColour->addWidget(new QLabel(tr("Line colour")));
+    lineColour->addStretch();
+    layout->addLayout(lineColour);
+    FixPanelSize(GenPanel, QSize(218, 271));
+}
+
+void TForm1::BuildZerpPanel() {
+    ZerpPanel = Named(new QWidget(TabHidden), "ZerpPanel");
+    auto* layout = new QHBoxLayout(ZerpPanel);
+    auto* picture = MakeLabel("BrastelinImg");
+    picture->setPixmap(QPixmap::fromImage(ZerpPicture(140)));
+    layout->addWidget(picture);
+    auto* biography = MakeLabel(
+        "ZerpLbl",
+        tr("Zerp Brastelin is the painter who lives in this program. Give him a canvas, a "
+           "grid and a few colour shares, and he divides the canvas by straight black lines "
+           "into rectangles, fills some of them with red, blue, yellow or black and leaves "
+           "the rest white. He works fast, never tires, and never paints the same picture "
+           "twice."));
+    biography->setWordWrap(true);
+    biography->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(biography, 1);
+    FixPanelSize(ZerpPanel, QSize(565, 161));
+}
+
+} // namespace brastelin

@@ -1,0 +1,67 @@
+// The panel window: the side buttons float one parameter panel at a time in a small window.
+#include "ui/floating_window.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <algorithm>
+
+namespace brastelin {
+
+void TForm1::ChangeTab(QObject* sender) {
+    const std::array<QObject*, 5> senders{SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn,
+                                          ZerpCtrlBtn};
+    const auto found = std::find(senders.begin(), senders.end(), sender);
+    if (found == senders.end()) {
+        return;
+    }
+    DockPanelHome(DockedPanel);
+
+    const int number = static_cast<int>(found - senders.begin());
+    QWidget* panel = Panels()[number];
+    const QString caption = sender->property("text").toString();
+    if (PanelWindowOpen && ToolWindow) {
+        ToolWindow->SetClientSize(panel->size());
+    } else {
+        CreateToolWindow(caption, panel->width(), panel->height(), true);
+    }
+    ToolWindow->setWindowTitle(caption);
+    panel->setParent(ToolWindow);
+    panel->move(0, 0);
+    panel->show();
+    DockedPanel = number;
+    connect(ToolWindow, &FloatingWindow::Closing, this, &TForm1::CloseEmptyForm,
+            Qt::UniqueConnection);
+    PanelWindowOpen = true;
+}
+
+void TForm1::CreateToolWindow(const QString& caption, int clientWidth, int clientHeight,
+                              bool show) {
+    auto* window = new FloatingWindow(this);
+    window->setWindowTitle(caption);
+    window->SetClientSize(QSize(clientWidth, clientHeight));
+    window->move(geometry().center() - window->rect().center());
+    if (show) {
+        window->show();
+    }
+    ToolWindow = window;
+}
+
+void TForm1::CloseEmptyForm() {
+    PanelWindowOpen = false;
+    // The window is freed once closed: take the panel home first, so it is not freed with it.
+    DockPanelHome(DockedPanel);
+}
+
+void TForm1::DockPanelHome(int panel) {
+    // QuickPanel, ShapePanel and ZerpPanel rest on the hidden page, the others on the options
+    // page.
+    QWidget* home = (panel == 2 || panel == 3) ? TabOptions : TabHidden;
+    Panels()[panel]->setParent(home);
+}
+
+std::array<QWidget*, 5> TForm1::Panels() const {
+    return {QuickPanel, ShapePanel, ManualPanel, GenPanel, ZerpPanel};
+}
+
+} // namespace brastelin
