@@ -9,6 +9,8 @@ namespace brastelin {
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trimmed(std::string_view text) {
     return TrimmedOf(text, " \t");
 }
@@ -46,11 +48,12 @@ void RequireLineSafe(std::string_view what, std::string_view text) {
 } // namespace
 
 IniFile IniFile::Parse(std::string_view text) {
-    // Editors that save with a byte order mark would otherwise hide the first section.
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
     IniFile file;
+    // Editors that save with a byte order mark would otherwise hide the first section.
+    file.byteOrderMark_ = text.starts_with(ByteOrderMark);
+    if (file.byteOrderMark_) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -136,7 +139,7 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
 }
 
 std::string IniFile::Text() const {
-    std::string text;
+    std::string text(byteOrderMark_ ? ByteOrderMark : "");
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";

@@ -13,7 +13,8 @@ namespace brastelin {
 // foreign keys, other sections, comments. Section names and keys match without regard to case and
 // the first match wins; values are read trimmed, up to 2047 characters. A write replaces the
 // key's line where the key stands, adds a new key after the last line of its section and a new
-// section at the end of the file. Lines are written with CR LF.
+// section at the end of the file. Lines are written with CR LF; a byte order mark that an editor
+// put before the first line is ignored on reading and kept on writing.
 class IniFile {
 public:
     static constexpr size_t MaxValueLength = 2047;
@@ -46,6 +47,7 @@ private:
     std::optional<size_t> FindKey(const Span& span, std::string_view key) const;
 
     std::vector<std::string> lines_;
+    bool byteOrderMark_ = false;
 };
 
 } // namespace brastelin

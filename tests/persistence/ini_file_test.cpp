@@ -58,9 +58,15 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse) {
                            "Pen width=4\r\n");
 }
 
-TEST(IniFile, IgnoresAByteOrderMarkBeforeTheFirstSection) {
-    const IniFile file = IniFile::Parse("\xEF\xBB\xBF[Settings]\r\nType=2\r\n");
+TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
+    const std::string mark = "\xEF\xBB\xBF";
+    IniFile file = IniFile::Parse(mark + "[Settings]\r\nType=2\r\n");
     EXPECT_EQ(file.Read("Settings", "Type"), "2");
+    file.Write("Settings", "Type", "1");
+    EXPECT_EQ(file.Text(), mark + "[Settings]\r\nType=1\r\n");
+    // Only the first mark is one; a second belongs to the line and must survive a save too.
+    const IniFile twice = IniFile::Parse(mark + mark + "e\r\n");
+    EXPECT_EQ(IniFile::Parse(twice.Text()).Text(), twice.Text());
 }
 
 TEST(IniFile, RefusesNamesAndValuesThatWouldBreakTheLayout) {
