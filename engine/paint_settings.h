@@ -35,6 +35,8 @@ struct PaintSettings {
     bool CBDefaults = true;  // also load the defaults at start-up
     bool CBEdge = false;     // keep the border line of the painting
     bool CBGrid = false;     // cuts snap to the grid step
+
+    bool operator==(const PaintSettings&) const = default;
 };
 
 // Values derived from the parameters at the moment of use.
