@@ -93,7 +93,7 @@ void DrawOutlines(Painting& painting, int32_t PenWidth) {
 }
 
 void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings) {
-    painting.PenColour = painting.Palette[ColourLine] & 0x00FFFFFF;
+    painting.PenColour = painting.Palette[ColourLine];
     DrawOutlines(painting, settings.WidthBar);
     if (!settings.CBEdge) {
         RemoveEdge(painting.PaintBitmap, settings.WidthBar);

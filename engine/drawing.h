@@ -13,8 +13,8 @@ struct Painting;
 void FillArea(Painting& painting, int32_t slot, int32_t colour);
 
 // The lines of pen width PenWidth: the painting's border band and the outlines of the given
-// slots, centred on the shared coordinates. Outline rings take the pen colour (top byte 0);
-// the extra line of an odd pen width takes the palette's line colour.
+// slots, centred on the shared coordinates. Outline rings take the pen colour; the extra line
+// of an odd pen width takes the palette's line colour.
 void DrawOutlines(Painting& painting, int32_t PenWidth, std::span<const int32_t> slots);
 
 // The same over every slot 1 .. AreaCount.

@@ -29,9 +29,10 @@ struct Painting {
     int32_t GridStep = 32;
     uint8_t PaintType = 1;
 
-    // Colour of the one-pixel outline pen: the red, green and blue of the line colour with the
-    // top byte 0. Only the colourings of the two painting types set it.
-    Colour32 PenColour = DefaultPalette[ColourLine] & 0x00FFFFFF;
+    // Colour of the outline pen: the line colour as the last colouring of either painting type
+    // found it; a changed swatch reaches the outlines only with the next colouring. Opaque like
+    // every other pixel, so viewers that read a bitmap's fourth byte as alpha show the lines.
+    Colour32 PenColour = DefaultPalette[ColourLine];
 
     Rect& FrameRect() { return Areas[0]; }
     const Rect& FrameRect() const { return Areas[0]; }

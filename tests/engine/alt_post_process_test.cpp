@@ -104,7 +104,7 @@ TEST(AltPostProcess, WhiteOnlyLeavesTheCanvasWhiteBetweenTheLines) {
     RandomSource random(4);
     Painting p = FreshDivision(random);
     AltPostProcess(p, FreshGrid(25, {0, 0, 0, 100}), random);
-    const Colour32 pen = p.Palette[ColourLine] & 0x00FFFFFF;
+    const Colour32 pen = p.Palette[ColourLine];
     for (int32_t y = 0; y < p.PaintHeight; ++y) {
         for (int32_t x = 0; x < p.PaintWidth; ++x) {
             const Colour32 pixel = p.PaintBitmap.Pixel(x, y);
@@ -208,7 +208,7 @@ TEST(AltPostProcess, DrawsTheLinesInTheLineColourAndKeepsTheBorderOnlyWhenAsked)
         s.CBEdge = keepBorder;
         AltPostProcess(p, s, random);
 
-        const Colour32 pen = 0x00123456;
+        const Colour32 pen = 0xFF123456;
         for (int32_t k = 1; k <= p.AreaCount; ++k) {
             const Rect& a = p.Areas[k];
             if (a.Left > 8) {

@@ -30,7 +30,7 @@ LineCoverage OutlineTwoAreas(int32_t penWidth) {
     p->PaintBitmap.Clear(p->Palette[ColourWhite]);
     const int32_t h = penWidth / 2;
     p->Palette[ColourLine] = 0xFF102030;
-    p->PenColour = 0x00102030;
+    p->PenColour = 0xFF102030;
     p->AreaCount = 3;
     p->Areas[1] = {h, h, 50, 100 - h};
     p->Areas[2] = EmptyArea; // a dead slot draws nothing visible
@@ -80,12 +80,12 @@ TEST(DrawOutlines, WritesRingsInThePenColourAndTheOddExtraLineInThePaletteColour
     p->PaintWidth = p->PaintHeight = 20;
     p->PaintBitmap.Resize(20, 20);
     p->PaintBitmap.Clear(0);
-    p->Palette[ColourLine] = 0xFF405060;
-    p->PenColour = 0x00405060;
+    p->Palette[ColourLine] = 0xFF405060; // changed since the last colouring set the pen
+    p->PenColour = 0xFF111111;
     p->AreaCount = 1;
     p->Areas[1] = {1, 1, 19, 19};
     DrawOutlines(*p, 3);
-    EXPECT_EQ(p->PaintBitmap.Pixel(1, 10), 0x00405060u); // ring
+    EXPECT_EQ(p->PaintBitmap.Pixel(1, 10), 0xFF111111u); // ring
     EXPECT_EQ(p->PaintBitmap.Pixel(2, 10), 0xFF405060u); // extra column at Left + h
     EXPECT_EQ(p->PaintBitmap.Pixel(10, 2), 0xFF405060u); // extra row at Top + h
     EXPECT_EQ(p->PaintBitmap.Pixel(10, 10), 0u);
@@ -150,7 +150,7 @@ void ExpectFillsAndLines(const Painting& p, int32_t pen) {
                               : (x < a.Left + inset || y < a.Top + inset || x >= a.Right - h ||
                                  y >= a.Bottom - h);
             }
-            const Colour32 expected = line ? p.PenColour : p.Palette[p.AreaColours[n]] & kRgb;
+            const Colour32 expected = (line ? p.PenColour : p.Palette[p.AreaColours[n]]) & kRgb;
             ASSERT_EQ(p.PaintBitmap.Pixel(x, y) & kRgb, expected)
                 << "pixel " << x << "," << y << " of area " << n << ", pen " << pen;
         }
