@@ -14,8 +14,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
-    void ShowError(const QString& text);
+    // The message box of the report, for errors that cannot leave their handler.
+    static void ShowError(const QString& text);
 };
 
 } // namespace brastelin

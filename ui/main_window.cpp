@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "engine/create_painting.h"
+#include "persistence/settings_values.h"
+#include "ui/application.h"
 #include "ui/bitmap_image.h"
 #include "ui/floating_window.h"
 #include "ui/image_view.h"
@@ -24,6 +26,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
+#include <exception>
 
 namespace brastelin {
 
@@ -74,7 +77,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::ConnectHandlers() {
     connect(StartBtn, &QPushButton::clicked, this, &TForm1::StartBrastelin);
+    connect(Save1, &QAction::triggered, this, &TForm1::SaveBrastelin);
     connect(Exit1, &QAction::triggered, this, &TForm1::ExitApplication);
+    connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
+    connect(Read1, &QAction::triggered, this, &TForm1::OpenProject);
+    connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });
@@ -116,14 +123,15 @@ void TForm1::FormCreate() {
     ProjectsFolder = shared + "Projects" + separator;
     SettingsFolder = shared + "Settings" + separator;
     PictureFolder = PersonalFolder + separator;
-    SettingsSection = QStringLiteral("Settings");
+    SettingsSection = QString::fromLatin1(SettingsSectionName);
 
-    LoadSettings();
+    ReportWhenShown(CreateInitialSettings());
+    ReportWhenShown(LoadSettings());
     CreateHints();
     if (CBDefaults->isChecked()) {
-        SettingsSection = QStringLiteral("Defaults");
-        LoadSettings();
-        SettingsSection = QStringLiteral("Settings");
+        SettingsSection = QString::fromLatin1(DefaultsSectionName);
+        ReportWhenShown(LoadSettings());
+        SettingsSection = QString::fromLatin1(SettingsSectionName);
     }
     SetShapeColours();
 
@@ -154,6 +162,14 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+    // A failed save must not keep the user from leaving: it is reported, and the window closes.
+    if (CBSaveExit->isChecked()) {
+        try {
+            SaveSettings();
+        } catch (const std::exception& error) {
+            Application::ShowError(QString::fromUtf8(error.what()));
+        }
+    }
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->close();
     }

@@ -3,12 +3,18 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
+#include "persistence/colour_text.h"
+#include "ui/file_dialog_runner.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -39,6 +45,10 @@ public:
 
     const Painting& ThePainting() const { return *painting_; }
 
+    // Replaces the way the file dialogs are shown, so tests can answer them without a modal
+    // dialog.
+    void SetFileDialogRunner(FileDialogRunner runner) { RunFileDialog = std::move(runner); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -52,7 +62,6 @@ private:
     void FormCreate();
     void FormClose();
     void ExitApplication();
-    void LoadSettings();
     void SetShapeColours();
     void ShowPainting();
     QString PaintSizeText() const;
@@ -78,6 +87,29 @@ private:
     void SetType();
     void CreateHints();
     void SetZoom(QObject* sender);
+
+    // The settings file. LoadSettings applies the section SettingsSection names and answers
+    // the problem it found in it, empty when the section was read whole.
+    [[nodiscard]] std::string LoadSettings();
+    void SaveSettings();
+    void SetDefaults();
+    [[nodiscard]] std::string CreateInitialSettings();
+    std::filesystem::path SettingsFile() const;
+    void ReportWhenShown(const std::string& problem);
+
+    // The controls set from the values of a file, each change running its handler.
+    void ShowParameters(const PaintSettings& settings);
+    void ShowPaintType();
+    void ShowSwatches(const SwatchColours& colours);
+    SwatchColours SwatchColoursShown() const;
+
+    // The project file and the picture export.
+    void SaveProject();
+    void OpenProject();
+    void WriteProject();
+    void ReadProject();
+    void SaveBrastelin();
+    std::filesystem::path CurrentFileAs(std::string_view extension) const;
 
     // The panel window.
     void ChangeTab(QObject* sender);
@@ -107,6 +139,11 @@ private:
     QString SettingsFolder;
     QString PictureFolder;
     QString SettingsSection;
+    // The last name chosen in any of the file dialogs, as chosen.
+    QString CurrentFile;
+    FileDialogRunner RunFileDialog = ExecFileDialog;
+    // The skin the settings file names; written back unchanged at exit.
+    int32_t SkinIndex = 0;
 
     // Menu.
     QAction* Save1 = nullptr;

@@ -95,12 +95,12 @@ void TForm1::BuildMenu() {
         action->setEnabled(built);
     };
     QMenu* file = menuBar()->addMenu(tr("File"));
-    add(file, Save1, "Save1", "Save", false);
+    add(file, Save1, "Save1", "Save", true);
     add(file, Exit1, "Exit1", "Exit", true);
     QMenu* project = menuBar()->addMenu(tr("Project"));
-    add(project, Save2, "Save2", "Save", false);
-    add(project, Read1, "Read1", "Read", false);
-    add(project, Default1, "Default1", "Default", false);
+    add(project, Save2, "Save2", "Save", true);
+    add(project, Read1, "Read1", "Read", true);
+    add(project, Default1, "Default1", "Default", true);
     QMenu* tools = menuBar()->addMenu(tr("Tools"));
     add(tools, Skin1, "Skin1", "Skin", false);
     add(tools, About1, "About1", "About", false);

@@ -1,68 +1,82 @@
-// Applies the stored settings to the controls; each control change runs its own handler.
-#include "persistence/colour_text.h"
+// The settings file: loading a section into the controls (each control change runs its own
+// handler), saving them at exit, and the defaults command.
+#include "persistence/errors.h"
+#include "persistence/settings_file.h"
+#include "ui/application.h"
+#include "ui/file_paths.h"
 #include "ui/main_window.h"
-#include "ui/settings_reader.h"
-#include "ui/swatch.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <string>
+#include <QTimer>
+#include <exception>
 
 namespace brastelin {
 
-void TForm1::LoadSettings() {
-    const SettingsReader ini;
-    const auto flag = [&ini](QCheckBox* box, const char* key, bool fallback) {
-        box->setChecked(ini.ReadInteger(key, fallback ? 1 : 0) != 0);
-    };
+namespace {
 
-    // Any type but 1 is the second type.
-    const uint8_t type = static_cast<uint8_t>(ini.ReadInteger("Type", 1));
-    painting_->PaintType = type == 1 ? 1 : 2;
+constexpr int32_t SkinCount = 9; // the skins the program brings
 
-    PlateBox->setCurrentIndex(ini.ReadInteger("Baseplate", 0));
-    HorSize->setValue(ini.ReadInteger("Hor plates", 1));
-    VerSize->setValue(ini.ReadInteger("Ver plates", 1));
+} // namespace
 
-    GridSize->setValue(ini.ReadInteger("Grid size", 20));
-    MinBar->setValue(ini.ReadInteger("Minimum size", 10));
-    WidthBar->setValue(ini.ReadInteger("Pen width", 4));
-    IterBar->setValue(ini.ReadInteger("Iterations", 5));
-    RatioBar->setValue(ini.ReadInteger("Ratio size", 30));
-    MaxCellBar->setValue(ini.ReadInteger("Cell size", 40));
+std::filesystem::path TForm1::SettingsFile() const {
+    return PathOf(SettingsFolder) / SettingsFileName;
+}
 
-    RedSpin->setValue(ini.ReadInteger("Reds", 10));
-    BlueSpin->setValue(ini.ReadInteger("Blues", 10));
-    YellowSpin->setValue(ini.ReadInteger("Yellow", 10));
-    WhiteSpin->setValue(ini.ReadInteger("Whites", 60));
-    BlackSpin->setValue(ini.ReadInteger("Black", 10));
-
-    HorSpin->setValue(ini.ReadInteger("Width", 1200));
-    VerSpin->setValue(ini.ReadInteger("Height", 800));
-
-    flag(CBAutoStart, "Autostart", false);
-    flag(CBAuto, "Autorefresh", true);
-    flag(CBMerge, "Automerge", false);
-    flag(CBSaveExit, "Autosave", false);
-    flag(CBRandom, "Randomise", true);
-    flag(CBEdge, "Remove edge", true);
-    flag(CBDefaults, "Start defaults", true);
-
-    for (int n = 1; n <= PaletteSize; ++n) {
-        const std::string key = "Colour " + std::to_string(n);
-        const WindowsColour colour = Hex2Color(ini.ReadString(key, "FF00FF"));
-        Shapes[n]->SetColour(QColor::fromRgb(PaletteColourOf(colour)));
+// A fresh install starts from a file of the window's own values with the true colours, so its
+// first paintings are not all magenta. A folder that cannot be written costs only that file.
+std::string TForm1::CreateInitialSettings() {
+    try {
+        CreateInitialSettingsFile(SettingsFile());
+    } catch (const std::exception& error) {
+        return error.what();
     }
+    return {};
+}
 
-    // Checking a type button runs SetType, which keeps PaintType in step with the buttons;
-    // the other button unchecks itself.
-    (painting_->PaintType == 1 ? RBType1 : RBType2)->setChecked(true);
-
+std::string TForm1::LoadSettings() {
+    // A bad value stops nothing: the keys before it are applied and the rest take fallbacks.
+    const SettingsLoad load = LoadSettingsFile(SettingsFile(), SettingsSection.toStdString());
+    const SettingsValues& values = load.Values;
+    if (values.Skin >= 0 && values.Skin < SkinCount) {
+        SkinIndex = values.Skin;
+    }
+    painting_->PaintType = values.PaintType;
+    ShowParameters(values.Paint);
+    ShowSwatches(values.Colours);
+    ShowPaintType();
     painting_->GridStep = 2 * GridSize->value();
     SetShapeColours();
+    return load.Error;
+}
+
+void TForm1::SaveSettings() {
+    SettingsValues values;
+    values.Skin = SkinIndex;
+    values.PaintType = painting_->PaintType;
+    values.Paint = CurrentSettings();
+    values.Colours = SwatchColoursShown();
+    SaveSettingsFile(SettingsFile(), values);
+}
+
+void TForm1::SetDefaults() {
+    SettingsSection = QString::fromLatin1(DefaultsSectionName);
+    RefreshAllowed = false;
+    const std::string problem = LoadSettings();
+    // Restored even after a bad value, so that no later save writes into [Defaults].
+    RefreshAllowed = true;
+    SettingsSection = QString::fromLatin1(SettingsSectionName);
+    if (!problem.empty()) {
+        throw FileFormatError(problem);
+    }
+    StartBrastelin();
+}
+
+// Start-up runs before the window is shown; its problems are reported once the window is up.
+void TForm1::ReportWhenShown(const std::string& problem) {
+    if (!problem.empty()) {
+        QTimer::singleShot(
+            0, this, [text = QString::fromStdString(problem)] { Application::ShowError(text); });
+    }
 }
 
 } // namespace brastelin

@@ -1,38 +1,12 @@
+#include "message_box_answerer.h"
 #include "ui/image_view.h"
 #include "window_fixture.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <stdexcept>
 #include <utility>
 
 using brastelin::ImageView;
-
-namespace {
-
-// Answers the next message box and keeps what it said.
-class MessageBoxAnswerer {
-public:
-    MessageBoxAnswerer() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
-
-} // namespace
 
 TEST_F(WindowTest, AnExceptionInAHandlerIsReportedAndTheProgramGoesOn) {
     auto* start = Find<QPushButton>("StartBtn");

@@ -10,8 +10,8 @@
 using brastelin::ImageView;
 using brastelin::Swatch;
 
-// With no settings file every control takes its fallback, and the manual size, not the
-// baseplate size, is in force after start-up.
+// With no keys in the settings file every control takes its fallback, and the manual size, not
+// the baseplate size, is in force after start-up.
 TEST_F(WindowTest, StartsFromTheFallbacksWithTheManualSizeInForce) {
     EXPECT_EQ(Text("Label8"), "Size: 1200 x 800 pixels");
     EXPECT_EQ(Text("Label11"), "Corrected for pen width: 1200 x 800");
@@ -75,11 +75,11 @@ TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
         const char* text;
         bool enabled;
     } menu[] = {
-        {"Save1", "Save", false},
+        {"Save1", "Save", true},
         {"Exit1", "Exit", true},
-        {"Save2", "Save", false},
-        {"Read1", "Read", false},
-        {"Default1", "Default", false},
+        {"Save2", "Save", true},
+        {"Read1", "Read", true},
+        {"Default1", "Default", true},
         {"Skin1", "Skin", false},
         {"About1", "About", false},
         {"Help1", "Help", false},

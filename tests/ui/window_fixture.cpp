@@ -1,6 +1,28 @@
 #include "window_fixture.h"
 
+#include "ui/shell_folders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+
+void WindowTest::OpenWindow() {
+    form = std::make_unique<brastelin::TForm1>();
+    form->SetFileDialogRunner([this](QFileDialog& dialog) {
+        asked = AskedDialog{dialog.windowTitle(),
+                            dialog.nameFilters(),
+                            dialog.directory().absolutePath(),
+                            dialog.acceptMode() == QFileDialog::AcceptSave,
+                            dialog.fileMode() == QFileDialog::ExistingFile,
+                            dialog.defaultSuffix()};
+        return fileAnswer;
+    });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
 
 QString WindowTest::Text(const char* label) const {
     return Find<QLabel>(label)->text();
@@ -16,4 +38,28 @@ void WindowTest::Choose(QComboBox* box, int index) {
     for (int i = 0; i < index; ++i) {
         QTest::keyClick(box, Qt::Key_Down);
     }
+}
+
+void WindowTest::ClickMenu(const char* item) {
+    auto* action = form->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    ASSERT_TRUE(action->isEnabled()) << item;
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+}
+
+QString WindowTest::SettingsFile() {
+    return brastelin::SharedDocumentsFolder() + "/ORV/Brastelin/Settings/Brastelin.ini";
+}
+
+void WindowTest::WriteSettings(const QByteArray& text) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).path()));
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray WindowTest::ReadSettings() {
+    QFile file(SettingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
