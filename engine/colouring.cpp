@@ -13,7 +13,7 @@ void PlanColours(std::span<const int32_t> Sizes, int32_t count, const ColourShar
         thresholds[k] = ShareThreshold(shares[k], paintWidth, paintHeight);
     }
     int32_t c = ColourRed;
-    int32_t sum = 0;
+    int64_t sum = 0; // wide, so sizes read from a file cannot overflow it
     for (int32_t n = 1; n <= count; ++n) {
         while (c <= ColourWhite && sum >= thresholds[c - 1]) {
             sum = 0;
