@@ -80,7 +80,7 @@ void TForm1::ConnectHandlers() {
     connect(Save1, &QAction::triggered, this, &TForm1::SaveBrastelin);
     connect(Exit1, &QAction::triggered, this, &TForm1::ExitApplication);
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
-    connect(Read1, &QAction::triggered, this, &TForm1::OpenProject);
+    connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
     connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {

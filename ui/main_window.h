@@ -149,7 +149,7 @@ private:
     QAction* Save1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Save2 = nullptr;
-    QAction* Read1 = nullptr;
+    QAction* Read2 = nullptr;
     QAction* Default1 = nullptr;
     QAction* Skin1 = nullptr;
     QAction* About1 = nullptr;

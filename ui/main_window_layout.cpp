@@ -99,7 +99,7 @@ void TForm1::BuildMenu() {
     add(file, Exit1, "Exit1", "Exit", true);
     QMenu* project = menuBar()->addMenu(tr("Project"));
     add(project, Save2, "Save2", "Save", true);
-    add(project, Read1, "Read1", "Read", true);
+    add(project, Read2, "Read2", "Read", true);
     add(project, Default1, "Default1", "Default", true);
     QMenu* tools = menuBar()->addMenu(tr("Tools"));
     add(tools, Skin1, "Skin1", "Skin", false);

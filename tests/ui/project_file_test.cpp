@@ -112,7 +112,7 @@ TEST_F(ProjectFileTest, AProjectReadBackShowsExactlyTheSavedPainting) {
         ASSERT_NE(painting.PaintBitmap, saved);
         ASSERT_NE(Controls(), controls);
 
-        ClickMenu("Read1");
+        ClickMenu("Read2");
         EXPECT_TRUE(painting.PaintBitmap == saved);
         EXPECT_EQ(Controls(), controls);
         EXPECT_FALSE(Find<QCheckBox>("CBMerge")->isChecked());
@@ -164,7 +164,7 @@ TEST_F(ProjectFileTest, ABadProjectFileChangesNothingAndIsReportedWithItsName) {
 
         MessageBoxAnswerer answerer;
         fileAnswer = InFolder("broken.xml");
-        ClickMenu("Read1");
+        ClickMenu("Read2");
         ASSERT_EQ(answerer.texts.size(), 1);
         EXPECT_TRUE(answerer.texts[0].contains(InFolder("broken.xml")))
             << answerer.texts[0].toStdString();
@@ -204,7 +204,7 @@ TEST_F(ProjectFileTest, TheFileDialogsAskAsTheCommandNeeds) {
     } cases[] = {
         {"Save1", "Save file", "Bitmap files (*.bmp)", personal, true, "bmp"},
         {"Save2", "Save file", "Project files (*.xml)", shared, true, "xml"},
-        {"Read1", "Open file", "Project files (*.xml)", shared, false, ""},
+        {"Read2", "Open file", "Project files (*.xml)", shared, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

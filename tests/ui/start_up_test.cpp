@@ -78,7 +78,7 @@ TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
         {"Save1", "Save", true},
         {"Exit1", "Exit", true},
         {"Save2", "Save", true},
-        {"Read1", "Read", true},
+        {"Read2", "Read", true},
         {"Default1", "Default", true},
         {"Skin1", "Skin", false},
         {"About1", "About", false},
