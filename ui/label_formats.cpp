@@ -1,13 +1,10 @@
 #include "ui/label_formats.h"
 
-#include <QLocale>
-
 namespace brastelin {
 
-QString FormatOneDecimal(double value) {
-    QLocale system = QLocale::system();
-    system.setNumberOptions(QLocale::OmitGroupSeparator);
-    return system.toString(value, 'f', 1).rightJustified(2);
+QString FormatOneDecimal(double value, const QLocale& locale) {
+    // Only the separator follows the locale: some locales would write their own digits.
+    return QString::number(value, 'f', 1).replace('.', locale.decimalPoint()).rightJustified(2);
 }
 
 } // namespace brastelin
