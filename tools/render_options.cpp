@@ -62,14 +62,15 @@ bool IsValueOf(bool colour, std::string_view value) {
     }
 }
 
-// The key as the settings file spells it, and a value its reader takes.
+// The key as the settings file spells it, and a value its reader takes. Blanks around the key
+// and the value count as little as on a line of the file.
 std::pair<std::string, std::string> SettingOf(std::string_view text) {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
         throw OptionError("--set " + Quoted(text) + ": KEY=VALUE expected, as in \"Pen width=8\"");
     }
-    const std::string_view key = text.substr(0, equals);
-    const std::string_view value = text.substr(equals + 1);
+    const std::string_view key = TrimmedOf(text.substr(0, equals), " \t");
+    const std::string_view value = TrimmedOf(text.substr(equals + 1), " \t");
     const auto& keys = SettingsKeys();
     const auto known = std::find_if(keys.begin(), keys.end(), [&](const std::string& name) {
         return SameNameIgnoringCase(name, key);

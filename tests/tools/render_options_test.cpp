@@ -28,6 +28,20 @@ TEST(RenderOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.Count, 12);
 }
 
+TEST(RenderOptions, TakesASettingAsTheSettingsFileWouldTakeItsLine) {
+    const std::pair<std::string_view, std::pair<std::string, std::string>> cases[] = {
+        {"pen width=8", {"Pen width", "8"}},
+        {"Pen width = 8 ", {"Pen width", "8"}},
+        {"\tGRID SIZE\t=\t$10\t", {"Grid size", "$10"}},
+        {"Colour 1= ff0000", {"Colour 1", "ff0000"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const RenderOptions options = Parse({"--bmp", "a.bmp", "--set", text});
+        ASSERT_EQ(options.Settings.size(), 1u);
+        EXPECT_EQ(options.Settings[0], expected) << '"' << text << '"';
+    }
+}
+
 struct BadOptions {
     std::vector<std::string_view> arguments;
     const char* expected;
