@@ -16,6 +16,14 @@ public:
 
     // The message box of the report, for errors that cannot leave their handler.
     static void ShowError(const QString& text);
+
+    // The application title, which the report shows. Qt's display name is not used for it: the
+    // platform would append that to the caption of every other window.
+    static QString Title();
+    static void SetTitle(const QString& title);
+
+private:
+    QString title_;
 };
 
 } // namespace brastelin

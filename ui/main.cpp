@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     brastelin::Application app(argc, argv);
-    app.setApplicationDisplayName(brastelin::StartupTitle);
+    brastelin::Application::SetTitle(brastelin::StartupTitle);
     brastelin::TForm1 Form1;
     Form1.show();
     return app.exec();

@@ -155,7 +155,7 @@ void TForm1::FormCreate() {
     RefreshAllowed = true;
 
     setWindowTitle(QStringLiteral(" Brastelin v") + ProductVersion);
-    QApplication::setApplicationDisplayName(windowTitle());
+    Application::SetTitle(windowTitle());
     if (CBAutoStart->isChecked()) {
         StartBrastelin();
     }

@@ -1,3 +1,4 @@
+#include "ui/application.h"
 #include "ui/image_view.h"
 #include "ui/swatch.h"
 #include "window_fixture.h"
@@ -59,7 +60,10 @@ TEST_F(WindowTest, StartsFromTheFallbacksWithTheManualSizeInForce) {
 
 TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
     EXPECT_EQ(form->windowTitle(), " Brastelin v4.7.0.34");
-    EXPECT_EQ(QApplication::applicationDisplayName(), form->windowTitle());
+    EXPECT_EQ(brastelin::Application::Title(), form->windowTitle());
+    // A display name would be appended to the caption of every other window, such as the panel
+    // window and the file dialogs.
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
     EXPECT_EQ(form->centralWidget()->size(), QSize(797, 504));
 
     auto* pages = Find<QTabWidget>("PageControl1");
