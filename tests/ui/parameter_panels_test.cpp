@@ -109,6 +109,29 @@ TEST_F(ParameterPanels, AutomaticRefreshPaintsOnAShapeChangeAndRecoloursOnAShare
     EXPECT_EQ(Result()->Image(), brastelin::ImageOf(painting.PaintBitmap));
 }
 
+// The share change recolours by the first type's rule whatever the type: every area red, none
+// left white under the second type's cap on the coloured surface, the slots sorted by surface.
+TEST_F(ParameterPanels, AShareChangeRecoloursASecondTypePaintingByTheFirstTypesRule) {
+    QTest::mouseClick(Find<QRadioButton>("RBType2"), Qt::LeftButton);
+    const brastelin::Painting& painting = form->ThePainting();
+    ASSERT_GT(painting.AreaCount, 1);
+    const std::vector<brastelin::Rect> division = LiveAreas(painting);
+
+    Type(Find<QSpinBox>("RedSpin"), 100);
+
+    EXPECT_EQ(painting.PaintType, 2);
+    EXPECT_EQ(LiveAreas(painting), division);
+    for (int32_t n = 1; n <= painting.AreaCount; ++n) {
+        EXPECT_EQ(painting.AreaColours[n], brastelin::ColourRed) << n;
+        if (n > 1) {
+            EXPECT_GE(painting.Areas[n - 1].Width() * painting.Areas[n - 1].Height(),
+                      painting.Areas[n].Width() * painting.Areas[n].Height())
+                << n;
+        }
+    }
+    EXPECT_EQ(Result()->Image(), brastelin::ImageOf(painting.PaintBitmap));
+}
+
 TEST_F(ParameterPanels, WithoutAutomaticRefreshOnlyTheButtonPaints) {
     QTest::mouseClick(Find<QWidget>("GenCtrlBtn"), Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>("CBAuto"), Qt::LeftButton);
