@@ -7,13 +7,9 @@
 
 namespace brastelin {
 
-namespace {
-
-std::string InFile(const std::filesystem::path& file, const std::string& problem) {
+std::string SettingsFileProblem(const std::filesystem::path& file, const std::string& problem) {
     return "Settings file \"" + file.string() + "\": " + problem;
 }
-
-} // namespace
 
 SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_view section) {
     IniFile ini;
@@ -24,7 +20,7 @@ SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_vie
     }
     SettingsLoad load = ReadSettingsValues(ini, section);
     if (!load.Error.empty()) {
-        load.Error = InFile(file, load.Error);
+        load.Error = SettingsFileProblem(file, load.Error);
     }
     return load;
 }

@@ -3,11 +3,15 @@
 #include "persistence/settings_values.h"
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace brastelin {
 
 inline constexpr std::string_view SettingsFileName = "Brastelin.ini";
+
+// A problem found in a settings file, as its message names it.
+std::string SettingsFileProblem(const std::filesystem::path& file, const std::string& problem);
 
 // Reads one section of the settings file. Never throws, so a bad file cannot keep the program
 // from starting: a missing file gives the fallbacks; a file that cannot be read gives the

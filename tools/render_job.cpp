@@ -12,6 +12,7 @@
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
 #include "persistence/safe_file.h"
+#include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
 
 #include <memory>
@@ -63,7 +64,9 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
 void RenderPaintings(const RenderOptions& options) {
     const SettingsLoad load = ReadSettingsValues(SettingsOf(options), options.Section);
     if (!load.Error.empty()) {
-        throw std::runtime_error("Settings " + load.Error);
+        // --set checks its values, so a bad one comes from the settings file.
+        throw std::runtime_error(
+            SettingsFileProblem(options.SettingsFile.value_or(""), load.Error));
     }
     PaintSettings settings = load.Values.Paint;
     auto painting = std::make_unique<Painting>();

@@ -103,6 +103,10 @@ TEST_F(RenderTool, ReportsFailuresWithTheirExitStatus) {
                   (Data / "settings_hand_edited.ini").string() + "' --section Nowhere"),
               1);
     EXPECT_NE(Errors.find("[Nowhere]"), std::string::npos) << Errors;
+    test::WriteBytes(folder / "bad.ini", "[Settings]\r\nColour 3=0F\r\n");
+    EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --settings " + In("bad.ini")), 1);
+    EXPECT_NE(Errors.find((folder / "bad.ini").string()), std::string::npos) << Errors;
+    EXPECT_NE(Errors.find("Colour 3"), std::string::npos) << Errors;
     test::WriteBytes(folder / "file", "");
     EXPECT_EQ(Run("--bmp " + In("file/a.bmp")), 1);
     EXPECT_NE(Errors.find("file"), std::string::npos) << Errors;
