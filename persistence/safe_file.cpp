@@ -83,6 +83,19 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     return temporary;
 }
 
+// The file a save replaces: the one a link points to, so that the link stays a link and the
+// file behind it gets the new contents.
+std::filesystem::path FileBehind(const std::filesystem::path& target) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(target, error)) {
+        std::filesystem::path file = std::filesystem::weakly_canonical(target, error);
+        if (!error) {
+            return file;
+        }
+    }
+    return target;
+}
+
 } // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes) {
@@ -94,7 +107,8 @@ std::optional<std::string> ReadWholeFileIfPresent(const std::filesystem::path& f
     return ReadWholeFile(file, maxBytes, true);
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
+    : target_(std::move(target)), file_(FileBehind(target_)) {
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     // Replacing by rename would slip past a read-only mark, which the user set on purpose.
@@ -102,7 +116,7 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::
         throw FileError("Cannot write " + Quoted(target_) + ": the file is read-only");
     }
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        temporary_ = TemporaryBeside(target_);
+        temporary_ = TemporaryBeside(file_);
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
             Fail(errno);
@@ -146,7 +160,7 @@ void AtomicFileWriter::Commit() {
         ::unlink(temporary_.c_str());
         Fail(error);
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
         Fail(error);

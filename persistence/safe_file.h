@@ -18,7 +18,8 @@ std::optional<std::string> ReadWholeFileIfPresent(const std::filesystem::path& f
 
 // Writes a file so that a failed or interrupted save never destroys the previous one: the bytes
 // go to a new file beside the target, which replaces the target only on Commit. A target marked
-// read-only is refused, and the new file keeps the permissions of the one it replaces.
+// read-only is refused, the new file keeps the permissions of the one it replaces, and a target
+// that is a link keeps pointing to the file that now holds the new contents.
 // Every failure throws FileError naming the target.
 class AtomicFileWriter {
 public:
@@ -34,7 +35,8 @@ public:
 private:
     [[noreturn]] void Fail(int error);
 
-    std::filesystem::path target_;
+    std::filesystem::path target_; // as given, for messages
+    std::filesystem::path file_;   // what is replaced: the target, or the file it links to
     std::filesystem::path temporary_;
     int fd_ = -1;
 };

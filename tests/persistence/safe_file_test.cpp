@@ -31,6 +31,17 @@ TEST(AtomicFileWriter, ReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+TEST(AtomicFileWriter, ASaveThroughALinkReplacesTheFileItPointsTo) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder / "synced");
+    test::WriteBytes(folder / "synced" / "f.txt", "previous");
+    std::filesystem::create_symlink("synced/f.txt", folder / "link.txt");
+    WriteFileAtomically(folder / "link.txt", "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txt"));
+    EXPECT_EQ(test::ReadBytes(folder / "synced" / "f.txt"), "new");
+    EXPECT_EQ(test::FileCount(folder / "synced"), 1u);
+}
+
 TEST(AtomicFileWriter, RefusesAReadOnlyFileAndAFolderInTheWay) {
     test::TempFolder folder;
     test::WriteBytes(folder / "ro.txt", "kept");
