@@ -28,8 +28,11 @@ std::vector<int32_t> RandomVisitingOrder(int32_t count, RandomSource& random) {
 
 } // namespace
 
-void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random) {
-    p.PaintBitmap.Clear(p.Palette[ColourWhite]);
+void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random,
+                    CanvasCover cover) {
+    if (cover == CanvasCover::Unknown) {
+        p.PaintBitmap.Clear(p.Palette[ColourWhite]);
+    }
 
     std::vector<int32_t> PlannedColour(static_cast<size_t>(p.AreaCount) + 1);
     PlanColours(p.AreaSizes, p.AreaCount, SharesOf(settings), p.PaintWidth, p.PaintHeight,
@@ -40,11 +43,15 @@ void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& ra
     int64_t ColouredSurface = 0;
     for (int32_t t = 1; t <= p.AreaCount; ++t) {
         const int32_t m = IndexList[t];
+        // The outlines come after every fill, so nothing of a fill under them can show.
         if (ColouredSurface >= cap || PlannedColour[m] == ColourWhite) {
-            p.AreaColours[m] = ColourWhite; // the canvas is white already
+            p.AreaColours[m] = ColourWhite;
+            if (cover == CanvasCover::Tiled) {
+                FillInsideOutline(p, m, ColourWhite, settings.WidthBar);
+            }
             continue;
         }
-        FillArea(p, m, PlannedColour[m]);
+        FillInsideOutline(p, m, PlannedColour[m], settings.WidthBar);
         ColouredSurface += p.AreaSizes[m];
         p.AreaColours[m] = PlannedColour[m];
     }

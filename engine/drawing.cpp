@@ -11,9 +11,14 @@ namespace {
 
 // The rings 0 .. h - 1 of a rectangle, each one pixel inside the last, together cover a band of
 // h pixels along its inside (fewer when the rectangle is narrower than 2h: a ring that would be
-// empty or inverted draws nothing). Drawn as four strips, which is far cheaper than h rings.
+// empty or inverted draws nothing).
+int32_t RingBand(const Rect& r, int32_t h) {
+    return std::min({h, (r.Width() + 1) / 2, (r.Height() + 1) / 2});
+}
+
+// Drawn as four strips, which is far cheaper than h rings.
 void DrawRings(Bitmap32& bitmap, const Rect& r, int32_t h, Colour32 colour) {
-    const int32_t band = std::min({h, (r.Width() + 1) / 2, (r.Height() + 1) / 2});
+    const int32_t band = RingBand(r, h);
     if (band <= 0) {
         return;
     }
@@ -42,6 +47,17 @@ void DrawAreaOutline(Painting& p, int32_t PenWidth, const Rect& a) {
         bitmap.HorzLine(a.Left, a.Right, a.Top + h, line);
         bitmap.VertLine(a.Left + h, a.Top, a.Bottom, line);
     }
+}
+
+// The part of an area that its own outline leaves uncovered: inside the rings, or below and
+// right of the one-pixel pen's row Top and column Left.
+Rect InsideOutline(const Rect& a, int32_t PenWidth) {
+    const int32_t h = PenWidth / 2;
+    if (h == 0) {
+        return Rect{a.Left + 1, a.Top + 1, a.Right, a.Bottom};
+    }
+    const int32_t band = std::max(RingBand(a, h), 0);
+    return Rect{a.Left + band, a.Top + band, a.Right - band, a.Bottom - band};
 }
 
 // Copies row `from` over rows first .. last (clipped); a source outside the bitmap reads as 0.
@@ -76,6 +92,11 @@ void CopyColumns(Bitmap32& b, int32_t from, int32_t first, int32_t last) {
 
 void FillArea(Painting& painting, int32_t slot, int32_t colour) {
     painting.PaintBitmap.FillRect(painting.Areas[slot], painting.Palette[colour]);
+}
+
+void FillInsideOutline(Painting& painting, int32_t slot, int32_t colour, int32_t PenWidth) {
+    painting.PaintBitmap.FillRect(InsideOutline(painting.Areas[slot], PenWidth),
+                                  painting.Palette[colour]);
 }
 
 void DrawOutlines(Painting& painting, int32_t PenWidth, std::span<const int32_t> slots) {

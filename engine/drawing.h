@@ -12,6 +12,11 @@ struct Painting;
 // Fills the pixels of slot `slot` with palette colour `colour`; a dead slot fills nothing.
 void FillArea(Painting& painting, int32_t slot, int32_t colour);
 
+// Fills the part of slot `slot` that its own outline in pen width PenWidth leaves free. Once
+// the slot is outlined the picture is that of FillArea and the outline, with each pixel written
+// about once instead of twice.
+void FillInsideOutline(Painting& painting, int32_t slot, int32_t colour, int32_t PenWidth);
+
 // The lines of pen width PenWidth: the painting's border band and the outlines of the given
 // slots, centred on the shared coordinates. Outline rings take the pen colour; the extra line
 // of an odd pen width takes the palette's line colour.

@@ -45,7 +45,8 @@ void PostProcess(Painting& p, const PaintSettings& settings) {
 
     PlanColours(p.AreaSizes, p.AreaCount, shares, p.PaintWidth, p.PaintHeight, p.AreaColours);
     for (int32_t n = 1; n <= p.AreaCount; ++n) {
-        FillArea(p, n, p.AreaColours[n]);
+        // The outlines come after every fill, so nothing of a fill under them can show.
+        FillInsideOutline(p, n, p.AreaColours[n], settings.WidthBar);
     }
 
     DrawLinesAndEdge(p, settings);
