@@ -2,6 +2,7 @@
 
 #include "engine/colouring.h"
 #include "engine/drawing.h"
+#include "engine/fill_list.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
@@ -30,8 +31,11 @@ std::vector<int32_t> RandomVisitingOrder(int32_t count, RandomSource& random) {
 
 void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random,
                     CanvasCover cover) {
+    FillList fills;
+    fills.Reserve(static_cast<size_t>(p.AreaCount) * 7 + 5);
     if (cover == CanvasCover::Unknown) {
-        p.PaintBitmap.Clear(p.Palette[ColourWhite]);
+        fills.FillRect(Rect{0, 0, p.PaintBitmap.Width(), p.PaintBitmap.Height()},
+                       p.Palette[ColourWhite]);
     }
 
     std::vector<int32_t> PlannedColour(static_cast<size_t>(p.AreaCount) + 1);
@@ -47,16 +51,17 @@ void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& ra
         if (ColouredSurface >= cap || PlannedColour[m] == ColourWhite) {
             p.AreaColours[m] = ColourWhite;
             if (cover == CanvasCover::Tiled) {
-                FillInsideOutline(p, m, ColourWhite, settings.WidthBar);
+                fills.FillRect(InsideOutline(p.Areas[m], settings.WidthBar),
+                               p.Palette[ColourWhite]);
             }
             continue;
         }
-        FillInsideOutline(p, m, PlannedColour[m], settings.WidthBar);
+        fills.FillRect(InsideOutline(p.Areas[m], settings.WidthBar), p.Palette[PlannedColour[m]]);
         ColouredSurface += p.AreaSizes[m];
         p.AreaColours[m] = PlannedColour[m];
     }
 
-    DrawLinesAndEdge(p, settings);
+    DrawLinesAndEdge(p, settings, fills);
 }
 
 } // namespace brastelin
