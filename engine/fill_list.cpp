@@ -11,7 +11,22 @@ namespace brastelin {
 namespace {
 
 // Rows per band: a band of about this many bytes stays in the cache while its fills are made.
-constexpr int64_t BandBytes = 128 * 1024;
+constexpr int64_t BandBytes = 64 * 1024;
+
+// Asks for rows first .. end - 1 ahead of their first write. A plain fill gets its memory ahead
+// from the hardware, which sees it walk forward; the fills of a band reach its lines in drawing
+// order instead.
+void PrefetchRows(const Bitmap32& bitmap, int32_t first, int32_t end) {
+    if (first >= end) {
+        return;
+    }
+    constexpr size_t CacheLine = 64;
+    const auto* line = reinterpret_cast<const char*>(bitmap.Row(first));
+    const auto* last = reinterpret_cast<const char*>(bitmap.Row(end - 1) + bitmap.Width());
+    for (; line < last; line += CacheLine) {
+        __builtin_prefetch(line, 1);
+    }
+}
 
 } // namespace
 
@@ -63,6 +78,7 @@ void FillList::PaintInto(Bitmap32& bitmap) const {
         std::merge(active.begin(), active.end(), starting.begin() + bandStart[band],
                    starting.begin() + bandStart[band + 1], std::back_inserter(merged));
         active.swap(merged);
+        PrefetchRows(bitmap, bottom, std::min(bottom + bandRows, height));
         for (int32_t i : active) {
             const Fill& f = fills_[static_cast<size_t>(i)];
             bitmap.FillRect(Rect{f.rect.Left, std::max(f.rect.Top, top), f.rect.Right,
