@@ -219,6 +219,10 @@ QWidget* TForm1::BuildColorPanel() {
     constexpr int Pitch = 30;
     ColorPanel = Named(new QWidget, "ColorPanel");
     ColorPanel->setFixedSize(4 + 5 * Pitch, 2 * 2 + 28);
+    // Hidden in the other modes without moving the picture.
+    QSizePolicy keepPlace = ColorPanel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ColorPanel->setSizePolicy(keepPlace);
     struct Entry {
         Swatch*& shape;
         const char* name;

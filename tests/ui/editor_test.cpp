@@ -270,3 +270,24 @@ TEST_F(Editor, ACutOnAFullAreaTableIsRefusedAndTheStatusBarSaysWhy) {
     EXPECT_TRUE(form->statusBar()->currentMessage().contains("22000"))
         << form->statusBar()->currentMessage().toStdString();
 }
+
+TEST_F(Editor, DraggingTheResultViewPansAtOneToOneAndNotWhileFitted) {
+    Type(Find<QSpinBox>("HorSpin"), 1600);
+    Type(Find<QSpinBox>("VerSpin"), 1200);
+    QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
+    QWidget* port = Result()->viewport();
+    const auto drag = [&] {
+        QTest::mousePress(port, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseMove(port, QPoint(150, 110));
+        QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(150, 110));
+    };
+    drag();
+    EXPECT_EQ(Result()->ScrollPosition(), QPoint(0, 0));
+
+    QTest::mouseClick(Find<QPushButton>("FullBtn"), Qt::LeftButton);
+    drag();
+    EXPECT_EQ(Result()->ScrollPosition(), QPoint(50, 40));
+    // Moving without a button held after the release pans no more.
+    QTest::mouseMove(port, QPoint(10, 10));
+    EXPECT_EQ(Result()->ScrollPosition(), QPoint(50, 40));
+}
