@@ -32,7 +32,6 @@ std::vector<int32_t> RandomVisitingOrder(int32_t count, RandomSource& random) {
 void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random,
                     CanvasCover cover) {
     FillList fills;
-    fills.Reserve(static_cast<size_t>(p.AreaCount) * 7 + 5);
     if (cover == CanvasCover::Unknown) {
         fills.FillRect(Rect{0, 0, p.PaintBitmap.Width(), p.PaintBitmap.Height()},
                        p.Palette[ColourWhite]);

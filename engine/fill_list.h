@@ -17,8 +17,6 @@ class Bitmap32;
 // through memory once instead of once per fill.
 class FillList {
 public:
-    void Reserve(size_t fills) { fills_.reserve(fills); }
-
     // Fills [Left, Right) x [Top, Bottom), clipped to the bitmap, as Bitmap32::FillRect does.
     void FillRect(const Rect& rect, Colour32 colour);
 

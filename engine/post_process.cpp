@@ -46,7 +46,6 @@ void PostProcess(Painting& p, const PaintSettings& settings) {
 
     PlanColours(p.AreaSizes, p.AreaCount, shares, p.PaintWidth, p.PaintHeight, p.AreaColours);
     FillList fills;
-    fills.Reserve(static_cast<size_t>(p.AreaCount) * 7 + 4);
     for (int32_t n = 1; n <= p.AreaCount; ++n) {
         // The outlines come after every fill, so nothing of a fill under them can show.
         fills.FillRect(InsideOutline(p.Areas[n], settings.WidthBar), p.Palette[p.AreaColours[n]]);
