@@ -25,6 +25,7 @@ test: build asan
 bench: build
 	./build/dev/bench/brastelin_bench
 	./build/dev/bench/brastelin_window_bench
+	./build/dev/bench/brastelin_edit_bench
 
 fuzz:
 	@scripts/bootstrap --fuzz
