@@ -9,6 +9,7 @@
 #include "ui/product.h"
 #include "ui/shell_folders.h"
 #include "ui/swatch.h"
+#include "ui/update_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +83,7 @@ void TForm1::ConnectHandlers() {
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
     connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
+    connect(Checkforupdate1, &QAction::triggered, this, &TForm1::ShowWebUpdate);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });
@@ -173,6 +175,9 @@ void TForm1::FormClose() {
     }
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->close();
+    }
+    if (UpdateForm) {
+        UpdateForm->close();
     }
 }
 

@@ -18,6 +18,10 @@ namespace brastelin {
 
 class AtomicFileWriter;
 
+// Where the program looks for its update unless the settings file names another page.
+inline constexpr const char* DefaultUpdatePage =
+    "https://www.brastelin.org/Updates/BrastelinUpdate.htm";
+
 // What kept a check or a download from succeeding.
 enum class UpdateError {
     NoConnection,        // the server could not be reached or answered with an error
@@ -69,6 +73,8 @@ public:
     const UpdatePage& Info() const { return info_; }
     const QString& RunningVersion() const { return runningVersion_; }
     bool Busy() const { return step_ != Step::Idle; }
+    // Whether the work under way is a download, its page read included.
+    bool Downloading() const { return Busy() && !file_.isEmpty(); }
 
 signals:
     void AfterGetInfo();
