@@ -50,8 +50,7 @@ UpdateClient::UpdateClient(QUrl page, QString runningVersion, UpdateConnection c
     stall_.setInterval(connection_.StallTimeout);
     connect(&stall_, &QTimer::timeout, this, [this] {
         Fail(UpdateError::TimedOut,
-             tr("The server stopped answering for %1 seconds.")
-                 .arg(connection_.StallTimeout.count() / 1000.0));
+             tr("No data for %1 seconds.").arg(connection_.StallTimeout.count() / 1000.0));
     });
 }
 
@@ -82,10 +81,7 @@ void UpdateClient::Fetch(const QUrl& url) {
     const bool allowedPlain =
         connection_.PlainHttpToLoopback && url.scheme() == u"http" && IsLoopback(url);
     if (!secure && !allowedPlain) {
-        const QString detail = tr("Refused \"%1\": only secure (https) addresses are used.")
-                                   .arg(Shown(url));
-        step_ == Step::Page ? FailPage(UpdateError::NotSecure, detail)
-                            : Fail(UpdateError::NotSecure, detail);
+        Fail(UpdateError::NotSecure, tr("Not https: %1").arg(Shown(url)));
         return;
     }
     pageBytes_.clear();
@@ -99,17 +95,14 @@ void UpdateClient::Fetch(const QUrl& url) {
     stall_.start();
 }
 
-// Counts a redirection and fetches its target; false when the chain got too long.
-bool UpdateClient::Follow(const QUrl& target) {
+// Counts a redirection and fetches its target, unless the chain got too long.
+void UpdateClient::Follow(const QUrl& target) {
     if (++redirections_ > MaxRedirections) {
-        const QString detail =
-            tr("More than %1 redirections, the last to \"%2\".").arg(MaxRedirections).arg(Shown(target));
-        step_ == Step::Page ? FailPage(UpdateError::TooManyRedirections, detail)
-                            : Fail(UpdateError::TooManyRedirections, detail);
-        return false;
+        Fail(UpdateError::TooManyRedirections,
+             tr("More than %1 redirections, the last to %2").arg(MaxRedirections).arg(Shown(target)));
+        return;
     }
     Fetch(target);
-    return true;
 }
 
 qint64 UpdateClient::Limit() const {
@@ -120,19 +113,14 @@ qint64 UpdateClient::Limit() const {
 }
 
 void UpdateClient::MetaDataChanged() {
-    if (IsRedirect(reply_) || StatusOf(reply_) >= 300) {
+    if (StatusOf(reply_) >= 300) { // a redirect or an error: its body is not what was asked for
         return;
     }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
     const qint64 declared = length.isValid() ? length.toLongLong() : -1;
     const qint64 limit = step_ == Step::Page ? MaxPageBytes : MaxDownloadBytes;
     if (declared > limit) {
-        const QString detail = tr("\"%1\" announces %2 bytes, more than the %3 allowed.")
-                                   .arg(Shown(reply_->url()))
-                                   .arg(declared)
-                                   .arg(limit);
-        step_ == Step::Page ? FailPage(UpdateError::BadPage, detail)
-                            : Fail(UpdateError::TooLarge, detail);
+        FailTooLarge();
         return;
     }
     if (step_ == Step::File) {
@@ -143,18 +131,14 @@ void UpdateClient::MetaDataChanged() {
 void UpdateClient::ReadyRead() {
     stall_.start();
     // The bodies of redirects and error answers are of no use.
-    if (IsRedirect(reply_) || StatusOf(reply_) >= 300) {
+    if (StatusOf(reply_) >= 300) {
         reply_->readAll();
         return;
     }
     const QByteArray block = reply_->readAll();
     const qint64 total = (step_ == Step::Page ? pageBytes_.size() : received_) + block.size();
     if (total > Limit()) {
-        const QString detail = tr("\"%1\" sends more than the %2 bytes allowed.")
-                                   .arg(Shown(reply_->url()))
-                                   .arg(Limit());
-        step_ == Step::Page ? FailPage(UpdateError::BadPage, detail)
-                            : Fail(UpdateError::TooLarge, detail);
+        FailTooLarge();
         return;
     }
     if (step_ == Step::Page) {
@@ -183,10 +167,13 @@ void UpdateClient::Finished() {
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        const QString detail =
-            tr("\"%1\" could not be read: %2").arg(Shown(reply->url()), reply->errorString());
-        step_ == Step::Page ? FailPage(UpdateError::NoConnection, detail)
-                            : Fail(UpdateError::NoConnection, detail);
+        const int status = StatusOf(reply);
+        Fail(UpdateError::NoConnection,
+             status != 0 ? tr("The server answered %1 %2.")
+                               .arg(status)
+                               .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
+                                        .toString())
+                         : reply->errorString());
         return;
     }
     step_ == Step::Page ? PageFinished(reply->url()) : FileFinished();
@@ -204,18 +191,18 @@ void UpdateClient::PageFinished(const QUrl& url) {
 
 void UpdateClient::PageRead(const UpdatePage& page, const QUrl& url) {
     info_ = page;
-    step_ = file_.isEmpty() ? Step::Idle : Step::Page;
+    step_ = file_.isEmpty() ? Step::Idle : Step::File;
     emit AfterGetInfo();
     if (info_.ProductName.isEmpty() || info_.Version.isEmpty()) {
-        Fail(UpdateError::MissingVersion,
-             tr("The update page \"%1\" gives no %2.")
-                 .arg(Shown(url), info_.ProductName.isEmpty() ? tr("product name") : tr("version")));
+        Fail(UpdateError::MissingVersion, info_.ProductName.isEmpty()
+                                              ? tr("The page gives no product name.")
+                                              : tr("The page gives no version."));
         return;
     }
     const std::optional<bool> newer = IsNewerVersion(info_.Version, runningVersion_);
     if (!newer) {
         Fail(UpdateError::MissingVersion,
-             tr("The version on the web, \"%1\", is not a version number.").arg(info_.Version));
+             tr("\"%1\" is not a version number.").arg(info_.Version));
         return;
     }
     if (*newer) {
@@ -233,11 +220,11 @@ void UpdateClient::PageRead(const UpdatePage& page, const QUrl& url) {
 
 void UpdateClient::StartFile(const QUrl& pageUrl) {
     if (info_.Download.isEmpty()) {
-        Fail(UpdateError::BadPage, tr("The update page names no download file."));
+        Fail(UpdateError::BadPage, tr("The page names no download file."));
         return;
     }
     if (info_.Signature.isEmpty()) {
-        Fail(UpdateError::SignatureRefused, tr("The update page carries no signature."));
+        Fail(UpdateError::SignatureRefused, tr("The page carries no signature."));
         return;
     }
     step_ = Step::File;
@@ -265,8 +252,7 @@ void UpdateClient::FileFinished() {
     }
     if (!signed_->Verify(info_.Signature.toStdString(), connection_.Key)) {
         Fail(UpdateError::SignatureRefused,
-             tr("The downloaded file is not the one the maker signed for version %1.")
-                 .arg(info_.Version));
+             tr("The file is not the one signed for version %1.").arg(info_.Version));
         return;
     }
     try {
@@ -282,16 +268,25 @@ void UpdateClient::FileFinished() {
 }
 
 // A page that could not be read still ends with AfterGetInfo, with nothing from the page.
-void UpdateClient::FailPage(UpdateError error, const QString& detail) {
+void UpdateClient::Fail(UpdateError error, const QString& detail) {
+    const bool pageUnread = step_ == Step::Page;
     Drop();
-    info_ = UpdatePage{};
-    emit AfterGetInfo();
+    if (pageUnread) {
+        info_ = UpdatePage{};
+        emit AfterGetInfo();
+    }
     emit Failed(error, detail);
 }
 
-void UpdateClient::Fail(UpdateError error, const QString& detail) {
-    Drop();
-    emit Failed(error, detail);
+void UpdateClient::FailTooLarge() {
+    if (step_ == Step::Page) {
+        Fail(UpdateError::BadPage, tr("The page is larger than %1 KiB.").arg(MaxPageBytes / 1024));
+    } else if (announced_ >= 0) {
+        Fail(UpdateError::TooLarge, tr("The file is larger than its announced size."));
+    } else {
+        Fail(UpdateError::TooLarge,
+             tr("The file is larger than %1 MiB.").arg(MaxDownloadBytes / (1024 * 1024)));
+    }
 }
 
 // Abandons the transfer under way; the temporary file of a download goes with its writer.

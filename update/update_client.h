@@ -89,7 +89,7 @@ private:
 
     void ReadPage();
     void Fetch(const QUrl& url);
-    bool Follow(const QUrl& target);
+    void Follow(const QUrl& target);
     void MetaDataChanged();
     void ReadyRead();
     void Finished();
@@ -98,7 +98,7 @@ private:
     void StartFile(const QUrl& pageUrl);
     void FileFinished();
     void Fail(UpdateError error, const QString& detail);
-    void FailPage(UpdateError error, const QString& detail);
+    void FailTooLarge();
     void Drop();
     qint64 Limit() const;
 
