@@ -80,8 +80,8 @@ int Sign(const std::vector<std::string>& arguments) {
     std::string file, version, keyFile, product = "Brastelin";
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        std::string* value = argument == "--version" ? &version
-                             : argument == "--key"   ? &keyFile
+        std::string* value = argument == "--version"   ? &version
+                             : argument == "--key"     ? &keyFile
                              : argument == "--product" ? &product
                                                        : nullptr;
         if (value != nullptr) {

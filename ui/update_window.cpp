@@ -24,14 +24,12 @@ QLabel* MakeLine(QWidget* parent, const char* name, int left, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(left, top, GroupRect.width() - TextRight - left,
-                       label->sizeHint().height());
+    label->setGeometry(left, top, GroupRect.width() - TextRight - left, label->sizeHint().height());
     return label;
 }
 
 void ShowText(QLabel* label, const QString& text) {
-    const QString shown =
-        label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
 }

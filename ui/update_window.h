@@ -25,7 +25,9 @@ public:
                        const QString& web);
     void SetUpdateStatus(const QString& first, const QString& second);
     // What the download button runs.
-    void SetDownloadHandler(std::function<bool()> handler) { downloadHandler_ = std::move(handler); }
+    void SetDownloadHandler(std::function<bool()> handler) {
+        downloadHandler_ = std::move(handler);
+    }
 
     QProgressBar* Gauge() const { return gauge_; }
     QPushButton* DownloadButton() const { return download_; }

@@ -49,7 +49,8 @@ QString UpdateFailureText(UpdateError error) {
 
 QUrl TForm1::UpdatePageUrl() const {
     const std::string page = ReadUpdatePageSetting(SettingsFile());
-    return QUrl(page.empty() ? QString::fromLatin1(DefaultUpdatePage) : QString::fromStdString(page));
+    return QUrl(page.empty() ? QString::fromLatin1(DefaultUpdatePage)
+                             : QString::fromStdString(page));
 }
 
 void TForm1::ShowWebUpdate() {
@@ -87,9 +88,8 @@ bool TForm1::StartDownload() {
 }
 
 std::optional<QString> TForm1::SaveUpdateDialog() {
-    auto dialog =
-        MakeSaveDialog(UpdateForm, "SaveUpdateDialog", PersonalFolder,
-                       QStringLiteral("Zipped files (*.zip)"), QStringLiteral("zip"));
+    auto dialog = MakeSaveDialog(UpdateForm, "SaveUpdateDialog", PersonalFolder,
+                                 QStringLiteral("Zipped files (*.zip)"), QStringLiteral("zip"));
     dialog->selectFile(ProposedDownloadName(mxWebUpdate->Info().ClientFileName));
     return RunFileDialog(*dialog);
 }

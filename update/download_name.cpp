@@ -11,16 +11,15 @@ bool IsPlainZipName(const QString& name) {
         return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
                c == u':';
     });
-    return !unsafeCharacter && !name.contains(QStringLiteral("..")) &&
-           !name.startsWith(u'.') && name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive) &&
+    return !unsafeCharacter && !name.contains(QStringLiteral("..")) && !name.startsWith(u'.') &&
+           name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive) &&
            name.toUtf8().size() <= MaxNameBytes;
 }
 
 } // namespace
 
 QString ProposedDownloadName(const QString& pageName) {
-    const qsizetype folderEnd =
-        std::max(pageName.lastIndexOf(u'/'), pageName.lastIndexOf(u'\\'));
+    const qsizetype folderEnd = std::max(pageName.lastIndexOf(u'/'), pageName.lastIndexOf(u'\\'));
     const QString name = pageName.mid(folderEnd + 1).trimmed();
     return IsPlainZipName(name) ? name : QString::fromLatin1(FallbackDownloadName);
 }

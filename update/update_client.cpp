@@ -98,8 +98,9 @@ void UpdateClient::Fetch(const QUrl& url) {
 // Counts a redirection and fetches its target, unless the chain got too long.
 void UpdateClient::Follow(const QUrl& target) {
     if (++redirections_ > MaxRedirections) {
-        Fail(UpdateError::TooManyRedirections,
-             tr("More than %1 redirections, the last to %2").arg(MaxRedirections).arg(Shown(target)));
+        Fail(UpdateError::TooManyRedirections, tr("More than %1 redirections, the last to %2")
+                                                   .arg(MaxRedirections)
+                                                   .arg(Shown(target)));
         return;
     }
     Fetch(target);
@@ -169,11 +170,11 @@ void UpdateClient::Finished() {
     if (reply->error() != QNetworkReply::NoError) {
         const int status = StatusOf(reply);
         Fail(UpdateError::NoConnection,
-             status != 0 ? tr("The server answered %1 %2.")
-                               .arg(status)
-                               .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute)
-                                        .toString())
-                         : reply->errorString());
+             status != 0
+                 ? tr("The server answered %1 %2.")
+                       .arg(status)
+                       .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                 : reply->errorString());
         return;
     }
     step_ == Step::Page ? PageFinished(reply->url()) : FileFinished();
@@ -201,8 +202,7 @@ void UpdateClient::PageRead(const UpdatePage& page, const QUrl& url) {
     }
     const std::optional<bool> newer = IsNewerVersion(info_.Version, runningVersion_);
     if (!newer) {
-        Fail(UpdateError::MissingVersion,
-             tr("\"%1\" is not a version number.").arg(info_.Version));
+        Fail(UpdateError::MissingVersion, tr("\"%1\" is not a version number.").arg(info_.Version));
         return;
     }
     if (*newer) {
@@ -245,9 +245,8 @@ void UpdateClient::StartFile(const QUrl& pageUrl) {
 
 void UpdateClient::FileFinished() {
     if (announced_ >= 0 && received_ != announced_) {
-        Fail(UpdateError::NoConnection, tr("The download ended after %1 of %2 bytes.")
-                                            .arg(received_)
-                                            .arg(announced_));
+        Fail(UpdateError::NoConnection,
+             tr("The download ended after %1 of %2 bytes.").arg(received_).arg(announced_));
         return;
     }
     if (!signed_->Verify(info_.Signature.toStdString(), connection_.Key)) {

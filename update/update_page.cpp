@@ -28,9 +28,13 @@ bool IsBlank(QChar c) {
 
 // The character a reference such as "amp", "#39" or "#x27" stands for.
 std::optional<char32_t> Referenced(QStringView name) {
-    static constexpr std::array<std::pair<const char16_t*, char32_t>, 6> Named{{
-        {u"amp", U'&'}, {u"lt", U'<'}, {u"gt", U'>'}, {u"quot", U'"'}, {u"apos", U'\''},
-        {u"nbsp", U'\u00A0'}}};
+    static constexpr std::array<std::pair<const char16_t*, char32_t>, 6> Named{
+        {{u"amp", U'&'},
+         {u"lt", U'<'},
+         {u"gt", U'>'},
+         {u"quot", U'"'},
+         {u"apos", U'\''},
+         {u"nbsp", U'\u00A0'}}};
     for (const auto& [text, character] : Named) {
         if (name == QStringView(text)) {
             return character;
@@ -148,8 +152,8 @@ UpdatePage ReadUpdatePage(QStringView html) {
         }
         at += 1;
         const bool isMeta = html.mid(at, 4).compare(u"meta", Qt::CaseInsensitive) == 0 &&
-                          (at + 4 == html.size() || IsBlank(html[at + 4]) ||
-                           html[at + 4] == u'/' || html[at + 4] == u'>');
+                            (at + 4 == html.size() || IsBlank(html[at + 4]) ||
+                             html[at + 4] == u'/' || html[at + 4] == u'>');
         if (!isMeta) {
             continue;
         }

@@ -10,8 +10,8 @@ namespace {
 std::optional<QList<QStringView>> NumbersOf(QStringView version) {
     QList<QStringView> numbers;
     for (QStringView part : version.split(u'.')) {
-        if (part.isEmpty() ||
-            !std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        if (part.isEmpty() || !std::all_of(part.begin(), part.end(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; })) {
             return std::nullopt;
         }
         while (part.size() > 1 && part.front() == u'0') {

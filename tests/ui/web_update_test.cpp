@@ -27,11 +27,10 @@ protected:
         WriteSettings("[Settings]\r\nUpdate page=" +
                       server.Url("/Updates/BrastelinUpdate.htm").toEncoded() + "\r\n");
         OpenWindow();
-        form->SetWebUpdateSetup(
-            {{keys.Public, true, 500ms}, [this](const QString& file) {
-                 shownFile = file;
-                 statusWhenShown = Line("FirstStatusLine");
-             }});
+        form->SetWebUpdateSetup({{keys.Public, true, 500ms}, [this](const QString& file) {
+                                     shownFile = file;
+                                     statusWhenShown = Line("FirstStatusLine");
+                                 }});
         form->SetFileDialogRunner([this](QFileDialog& dialog) {
             dialogTitle = dialog.windowTitle();
             dialogFilters = dialog.nameFilters();
@@ -84,7 +83,6 @@ protected:
     }
     QPushButton* DownloadBtn() const { return window->findChild<QPushButton*>("DownloadBtn"); }
     QProgressBar* Gauge() const { return window->findChild<QProgressBar*>("UpdateGauge"); }
-
 
     QByteArray Bytes(const QString& name) const {
         QFile in(name);
@@ -216,9 +214,9 @@ TEST_F(WebUpdateTest, ATamperedDownloadIsRefusedAndTheOlderFileStays) {
     older.close();
 
     QTest::mouseClick(DownloadBtn(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return Line("FirstStatusLine") == "Download refused: bad signature."; }))
-        << Line("FirstStatusLine").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return Line("FirstStatusLine") == "Download refused: bad signature.";
+    })) << Line("FirstStatusLine").toStdString();
     EXPECT_FALSE(DownloadBtn()->isEnabled());
     EXPECT_EQ(Bytes(*fileAnswer), "older");
     EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files), QStringList{"update.zip"});

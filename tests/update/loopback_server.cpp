@@ -31,8 +31,8 @@ void LoopbackServer::Serve(QTcpSocket* socket) {
         head += "Location: " + answer.Location + "\r\n";
     }
     if (!answer.WithoutLength) {
-        const qint64 length = answer.AnnouncedLength >= 0 ? answer.AnnouncedLength
-                                                          : answer.Body.size();
+        const qint64 length =
+            answer.AnnouncedLength >= 0 ? answer.AnnouncedLength : answer.Body.size();
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     }
     head += "Connection: close\r\n\r\n";

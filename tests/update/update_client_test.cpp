@@ -63,8 +63,7 @@ protected:
     UpdateConnection Connection() const { return {keys.Public, true, 500ms}; }
 
     // Runs the client from `start` until it is done and keeps what it said, in order.
-    void Run(const std::function<void(UpdateClient&)>& start,
-             const UpdateConnection& connection) {
+    void Run(const std::function<void(UpdateClient&)>& start, const UpdateConnection& connection) {
         UpdateClient client(server.Url("/Updates/BrastelinUpdate.htm"), Running, connection);
         QObject::connect(&client, &UpdateClient::AfterGetInfo, [&] {
             events << "AfterGetInfo";
@@ -145,7 +144,8 @@ TEST_F(UpdateClientTest, APageThatCannotBeUsedEndsTheCheckWithAFailure) {
         {"not a version",
          {.Body = Meta("mxProduct", "Brastelin") + Meta("mxVersion", "4.8-beta")},
          UpdateError::MissingVersion},
-        {"over the limit", {.Body = QByteArray(UpdateClient::MaxPageBytes + 1, ' ')},
+        {"over the limit",
+         {.Body = QByteArray(UpdateClient::MaxPageBytes + 1, ' ')},
          UpdateError::BadPage},
         {"over the limit, unannounced",
          {.Body = QByteArray(UpdateClient::MaxPageBytes + 1, ' '), .WithoutLength = true},
@@ -206,16 +206,16 @@ TEST_F(UpdateClientTest, ADownloadThatDoesNotVerifyIsRefusedAndTheOlderFileStays
         {"longer than announced",
          [&] {
              Offer(Newer, file + "more");
-             server.Set("/files/update.zip", {.Body = file + "more", .AnnouncedLength = file.size()});
+             server.Set("/files/update.zip",
+                        {.Body = file + "more", .AnnouncedLength = file.size()});
          },
          UpdateError::SignatureRefused},
         {"announced over the limit",
          [&] {
              Offer(Newer, file);
-             server.Set("/files/update.zip",
-                        {.Body = file,
-                         .AnnouncedLength = UpdateClient::MaxDownloadBytes + 1,
-                         .Stall = true});
+             server.Set("/files/update.zip", {.Body = file,
+                                              .AnnouncedLength = UpdateClient::MaxDownloadBytes + 1,
+                                              .Stall = true});
          },
          UpdateError::TooLarge},
         {"cut short",

@@ -21,8 +21,8 @@ TEST(VersionCompare, DecidesWhetherTheWebVersionIsNewer) {
         {u"4.7", false},        // 4.7.0.0
         {u"4.7.0.34.0", false}, // the same version with a trailing zero
         {u"4.7.0.34.1", true},
-        {u"4.7.0.100", true},   // numbers, not texts: 100 > 34
-        {u"04.07.00.35", true}, // leading zeros do not count
+        {u"4.7.0.100", true},                     // numbers, not texts: 100 > 34
+        {u"04.07.00.35", true},                   // leading zeros do not count
         {u"4.7.0.99999999999999999999999", true}, // longer than any machine number
         {u"4.7.0.35-beta", std::nullopt},
         {u"v4.8", std::nullopt},
