@@ -9,6 +9,7 @@
 #include "ui/product.h"
 #include "ui/shell_folders.h"
 #include "ui/swatch.h"
+#include "ui/update_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,7 @@ void TForm1::ConnectHandlers() {
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
     connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
+    connect(Checkforupdate1, &QAction::triggered, this, &TForm1::ShowWebUpdate);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });
@@ -131,6 +133,7 @@ void TForm1::FormCreate() {
     ReportWhenShown(CreateInitialSettings());
     ReportWhenShown(LoadSettings());
     CreateHints();
+    LanguageTexts = ReadLanguage();
     if (CBDefaults->isChecked()) {
         SettingsSection = QString::fromLatin1(DefaultsSectionName);
         ReportWhenShown(LoadSettings());
@@ -175,6 +178,9 @@ void TForm1::FormClose() {
     }
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->close();
+    }
+    if (UpdateForm) {
+        UpdateForm->close();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "persistence/colour_text.h"
 #include "ui/colour_dialog_runner.h"
 #include "ui/file_dialog_runner.h"
+#include "ui/language_texts.h"
+#include "ui/web_update.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +37,7 @@ class QToolButton;
 namespace brastelin {
 
 class FloatingWindow;
+class UpdateWindow;
 class ImageView;
 class Swatch;
 
@@ -53,6 +57,8 @@ public:
     // dialog.
     void SetFileDialogRunner(FileDialogRunner runner) { RunFileDialog = std::move(runner); }
     void SetColourDialogRunner(ColourDialogRunner runner) { RunColourDialog = std::move(runner); }
+    // Replaces how the update check connects and shows its download, for tests.
+    void SetWebUpdateSetup(WebUpdateSetup setup) { WebUpdate = std::move(setup); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +151,18 @@ private:
     void DockPanelHome(int panel);
     std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
 
+    // The update check and download, and the events of the update client.
+    void ShowWebUpdate();
+    bool StartDownload();
+    std::optional<QString> SaveUpdateDialog();
+    QUrl UpdatePageUrl() const;
+    void AfterGetInfo();
+    void UpdateAvailable(const QString& actualVersion, const QString& newVersion);
+    void BeforeDownload(const QString& fileName);
+    void Download(qint64 total, qint64 downloaded);
+    void AfterDownload(const QString& fileName);
+    void UpdateFailed(UpdateError error, const QString& detail);
+
     std::unique_ptr<Painting> painting_;
     RandomSource random_;
 
@@ -155,6 +173,10 @@ private:
     bool PanelWindowOpen = false;
     int DockedPanel = 0; // 0 QuickPanel, 1 ShapePanel, 2 ManualPanel, 3 GenPanel, 4 ZerpPanel
     QPointer<FloatingWindow> ToolWindow;
+    // The last web-update window and its client, which lives as long as that window.
+    QPointer<UpdateWindow> UpdateForm;
+    QPointer<UpdateClient> mxWebUpdate;
+    WebUpdateSetup WebUpdate;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.
@@ -172,6 +194,8 @@ private:
     ColourDialogRunner RunColourDialog = ExecColourDialog;
     // The skin the settings file names; written back unchanged at exit.
     int32_t SkinIndex = 0;
+    // The interface texts the update window shows, read once at start.
+    LanguageTextTable LanguageTexts;
 
     // The edits of the painting on show, newest last; emptied whenever a picture is made anew.
     History UndoHistory;

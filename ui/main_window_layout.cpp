@@ -106,7 +106,7 @@ void TForm1::BuildMenu() {
     add(tools, Skin1, "Skin1", "Skin", false);
     add(tools, About1, "About1", "About", false);
     add(tools, Help1, "Help1", "Help", false);
-    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", false);
+    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", true);
     add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "Zerp Brastelin", true);
 }
 
