@@ -128,6 +128,7 @@ void TForm1::FormCreate() {
     ReportWhenShown(CreateInitialSettings());
     ReportWhenShown(LoadSettings());
     CreateHints();
+    LanguageTexts = ReadLanguage();
     if (CBDefaults->isChecked()) {
         SettingsSection = QString::fromLatin1(DefaultsSectionName);
         ReportWhenShown(LoadSettings());

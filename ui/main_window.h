@@ -5,6 +5,7 @@
 #include "engine/random_source.h"
 #include "persistence/colour_text.h"
 #include "ui/file_dialog_runner.h"
+#include "ui/language_texts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -144,6 +145,8 @@ private:
     FileDialogRunner RunFileDialog = ExecFileDialog;
     // The skin the settings file names; written back unchanged at exit.
     int32_t SkinIndex = 0;
+    // The interface texts the update window shows, read once at start.
+    LanguageTextTable LanguageTexts;
 
     // Menu.
     QAction* Save1 = nullptr;
