@@ -119,6 +119,12 @@ private:
     void DockPanelHome(int panel);
     std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
 
+    // The Tools menu: skins, About and help.
+    void SelectSkin();
+    void UseSkin(int32_t index);
+    void ShowAbout();
+    void ShowHelp();
+
     std::unique_ptr<Painting> painting_;
     RandomSource random_;
 
@@ -129,6 +135,7 @@ private:
     bool PanelWindowOpen = false;
     int DockedPanel = 0; // 0 QuickPanel, 1 ShapePanel, 2 ManualPanel, 3 GenPanel, 4 ZerpPanel
     QPointer<FloatingWindow> ToolWindow;
+    QPointer<FloatingWindow> AboutWindow;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.
