@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace brastelin {
@@ -28,6 +30,11 @@ QTextBrowser* MakeHelpWindow(QWidget& owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);
     window->resize(HelpWindowSize);
+    // Centred on the owner, but with its caption on the screen.
+    QRect frame(QPoint(), HelpWindowSize);
+    frame.moveCenter(owner.geometry().center());
+    const QRect screen = owner.screen()->availableGeometry();
+    window->move(std::max(frame.left(), screen.left()), std::max(frame.top(), screen.top()));
     return browser;
 }
 

@@ -103,8 +103,13 @@ void SelectSkinDlg::ShowPreview(int index) {
         return;
     }
     const Skin skin = LoadSkin(index);
-    Preview->setPalette(skin.Palette);
     Preview->setStyleSheet(skin.StyleSheet);
+    // Set on each control: under the program's style sheet a control takes the program's
+    // palette rather than its parent's.
+    Preview->setPalette(skin.Palette);
+    for (QWidget* control : Preview->findChildren<QWidget*>()) {
+        control->setPalette(skin.Palette);
+    }
 }
 
 } // namespace brastelin

@@ -7,13 +7,31 @@
 #include "ui/skin_dialog.h"
 #include "ui/skins.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace brastelin {
 
 namespace {
 
 constexpr const char* CreditLine = "\u00a9 2026 ORV, Delft";
+
+// Room for a panel's group caption as a skin may draw it: set in from the frame, padded and in
+// bold, which the group's own size hint does not count.
+constexpr int CaptionAllowance = 40;
+
+int CaptionWidth(const QWidget& panel) {
+    int width = 0;
+    for (const QGroupBox* group : panel.findChildren<QGroupBox*>()) {
+        QFont font = group->font();
+        font.setBold(true);
+        width = std::max(width, QFontMetrics(font).horizontalAdvance(group->title()) +
+                                    CaptionAllowance);
+    }
+    return width;
+}
 
 } // namespace
 
@@ -24,12 +42,21 @@ void TForm1::SelectSkin() {
     }
 }
 
-// The client area keeps its size: another skin's menu bar may be taller or shorter.
+// The client area keeps its size: another skin's menu bar may be taller or shorter. The panels
+// grow where the skin's frames and captions need more room than they have.
 void TForm1::UseSkin(int32_t index) {
     const int menuHeight = menuBar()->sizeHint().height();
     SkinIndex = index;
     ApplySkin(index);
     resize(width(), height() + menuBar()->sizeHint().height() - menuHeight);
+    for (QWidget* panel : Panels()) {
+        panel->setFixedSize(panel->size()
+                                .expandedTo(panel->minimumSizeHint())
+                                .expandedTo(QSize(CaptionWidth(*panel), 0)));
+    }
+    if (PanelWindowOpen && ToolWindow) {
+        ToolWindow->SetClientSize(Panels()[static_cast<std::size_t>(DockedPanel)]->size());
+    }
 }
 
 // About keeps a reference of its own: taking the panel window's, it would leave the side

@@ -155,6 +155,12 @@ TEST_F(WindowTest, SkinPreviewLeavesTheProgramAlone) {
     EXPECT_EQ(preview->styleSheet(), LoadSkin(8).StyleSheet);
     EXPECT_EQ(preview->palette().color(QPalette::Window),
               LoadSkin(8).Palette.color(QPalette::Window));
+    // Each control of the sample takes it, not only the sample's frame.
+    for (QWidget* control : preview->findChildren<QWidget*>()) {
+        EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
+                  LoadSkin(8).Palette.color(QPalette::Active, QPalette::WindowText))
+            << control->metaObject()->className();
+    }
     EXPECT_EQ(qApp->styleSheet(), LoadSkin(0).StyleSheet);
 }
 
