@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -65,11 +66,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     layout->addWidget(PageControl1, 1);
     setCentralWidget(client);
 
-    // The menu bar lies outside the client area.
-    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    // The menu bar and the status bar lie outside the client area.
+    resize(ClientSize.width(),
+           ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
     ConnectHandlers();
+    ConnectEditor();
     FormCreate();
 }
 
@@ -206,8 +209,12 @@ void TForm1::StartBrastelin() {
 }
 
 void TForm1::ShowPainting() {
+    // A picture made anew renumbers or replaces the slots that the undo entries name.
+    UndoHistory.Clear();
+    // The Result view keeps the picture as it is now; PostView shows the painting's own
+    // pixels, so an edit is on screen without a copy.
     ResultView->SetImage(ImageOf(painting_->PaintBitmap));
-    PostView->SetImage(ResultView->Image());
+    PostView->SetImage(SharedImageOf(painting_->PaintBitmap));
     PageControl1->setCurrentIndex(PageResult);
 }
 
