@@ -7,7 +7,6 @@
 #include "ui/skin_dialog.h"
 #include "ui/skins.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <algorithm>
@@ -18,16 +17,14 @@ namespace {
 
 constexpr const char* CreditLine = "\u00a9 2026 ORV, Delft";
 
-// Room for a panel's group caption as a skin may draw it: set in from the frame, padded and in
-// bold, which the group's own size hint does not count.
-constexpr int CaptionAllowance = 40;
+// Room for a panel's group caption as a skin draws it, set in from the frame and padded, which
+// the group's own size hint does not count.
+constexpr int CaptionAllowance = 30;
 
 int CaptionWidth(const QWidget& panel) {
     int width = 0;
     for (const QGroupBox* group : panel.findChildren<QGroupBox*>()) {
-        QFont font = group->font();
-        font.setBold(true);
-        width = std::max(width, QFontMetrics(font).horizontalAdvance(group->title()) +
+        width = std::max(width, group->fontMetrics().horizontalAdvance(group->title()) +
                                     CaptionAllowance);
     }
     return width;
