@@ -19,4 +19,16 @@ void FloatingWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+FloatingWindow* MakeToolWindow(QWidget& owner, const QString& caption, QSize clientSize,
+                               bool show) {
+    auto* window = new FloatingWindow(&owner);
+    window->setWindowTitle(caption);
+    window->SetClientSize(clientSize);
+    window->move(owner.geometry().center() - window->rect().center());
+    if (show) {
+        window->show();
+    }
+    return window;
+}
+
 } // namespace brastelin

@@ -87,6 +87,9 @@ void TForm1::ConnectHandlers() {
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
     connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
     connect(Checkforupdate1, &QAction::triggered, this, &TForm1::ShowWebUpdate);
+    connect(Skin1, &QAction::triggered, this, &TForm1::SelectSkin);
+    connect(About1, &QAction::triggered, this, &TForm1::ShowAbout);
+    connect(Help1, &QAction::triggered, this, &TForm1::ShowHelp);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });

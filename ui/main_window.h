@@ -162,6 +162,11 @@ private:
     void Download(qint64 total, qint64 downloaded);
     void AfterDownload(const QString& fileName);
     void UpdateFailed(UpdateError error, const QString& detail);
+    // The Tools menu: skins, About and help.
+    void SelectSkin();
+    void UseSkin(int32_t index);
+    void ShowAbout();
+    void ShowHelp();
 
     std::unique_ptr<Painting> painting_;
     RandomSource random_;
@@ -177,6 +182,7 @@ private:
     QPointer<UpdateWindow> UpdateForm;
     QPointer<UpdateClient> mxWebUpdate;
     WebUpdateSetup WebUpdate;
+    QPointer<FloatingWindow> AboutWindow;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.

@@ -103,9 +103,11 @@ void TForm1::BuildMenu() {
     add(project, Read2, "Read2", "Read", true);
     add(project, Default1, "Default1", "Default", true);
     QMenu* tools = menuBar()->addMenu(tr("Tools"));
-    add(tools, Skin1, "Skin1", "Skin", false);
-    add(tools, About1, "About1", "About", false);
-    add(tools, Help1, "Help1", "Help", false);
+    add(tools, Skin1, "Skin1", "Skin", true);
+    add(tools, About1, "About1", "About", true);
+    add(tools, Help1, "Help1", "Help", true);
+    Help1->setShortcut(QKeySequence::HelpContents);
+    Help1->setShortcutContext(Qt::ApplicationShortcut);
     add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", true);
     add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "Zerp Brastelin", true);
 }

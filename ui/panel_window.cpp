@@ -37,14 +37,7 @@ void TForm1::ChangeTab(QObject* sender) {
 
 void TForm1::CreateToolWindow(const QString& caption, int clientWidth, int clientHeight,
                               bool show) {
-    auto* window = new FloatingWindow(this);
-    window->setWindowTitle(caption);
-    window->SetClientSize(QSize(clientWidth, clientHeight));
-    window->move(geometry().center() - window->rect().center());
-    if (show) {
-        window->show();
-    }
-    ToolWindow = window;
+    ToolWindow = MakeToolWindow(*this, caption, QSize(clientWidth, clientHeight), show);
 }
 
 void TForm1::CloseEmptyForm() {

@@ -5,18 +5,13 @@
 #include "ui/application.h"
 #include "ui/file_paths.h"
 #include "ui/main_window.h"
+#include "ui/skins.h"
 
 #include <QScrollBar>
 #include <QTimer>
 #include <exception>
 
 namespace brastelin {
-
-namespace {
-
-constexpr int32_t SkinCount = 9; // the skins the program brings
-
-} // namespace
 
 std::filesystem::path TForm1::SettingsFile() const {
     return PathOf(SettingsFolder) / SettingsFileName;
@@ -37,9 +32,8 @@ std::string TForm1::LoadSettings() {
     // A bad value stops nothing: the keys before it are applied and the rest take fallbacks.
     const SettingsLoad load = LoadSettingsFile(SettingsFile(), SettingsSection.toStdString());
     const SettingsValues& values = load.Values;
-    if (values.Skin >= 0 && values.Skin < SkinCount) {
-        SkinIndex = values.Skin;
-    }
+    // A skin out of range keeps the one in use, which a fresh window has yet to apply.
+    UseSkin(values.Skin >= 0 && values.Skin < SkinCount ? values.Skin : SkinIndex);
     painting_->PaintType = values.PaintType;
     ShowParameters(values.Paint);
     ShowSwatches(values.Colours);

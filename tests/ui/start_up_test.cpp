@@ -84,9 +84,9 @@ TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
         {"Save2", "Save", true},
         {"Read2", "Read", true},
         {"Default1", "Default", true},
-        {"Skin1", "Skin", false},
-        {"About1", "About", false},
-        {"Help1", "Help", false},
+        {"Skin1", "Skin", true},
+        {"About1", "About", true},
+        {"Help1", "Help", true},
         {"Checkforupdate1", "Check for update", true},
         {"ZerpCtrlBtn", "Zerp Brastelin", true},
     };
