@@ -24,6 +24,7 @@ test: build asan
 
 bench: build
 	./build/dev/bench/brastelin_bench
+	./build/dev/bench/brastelin_view_bench
 
 fuzz:
 	@scripts/bootstrap --fuzz
