@@ -33,23 +33,28 @@ std::vector<Span> Spans(int32_t source, int32_t target) {
     return spans;
 }
 
-constexpr size_t Channels = 3;
+// The four bytes of a pixel are summed alike, as they lie in memory, so the inner loop is one
+// plain run of multiply-adds; the byte order decides where red, green and blue are.
+constexpr size_t Lanes = 4;
+constexpr bool LittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+constexpr size_t RedLane = LittleEndian ? 2 : 1;
+constexpr size_t GreenLane = LittleEndian ? 1 : 2;
+constexpr size_t BlueLane = LittleEndian ? 0 : 3;
 
 // Sums the source rows that fall on one target row, per source column, then reduces the sums
 // across to the target row. Each column sum stays below 255 * source height.
 class RowReducer {
 public:
     RowReducer(int32_t width, int32_t targetWidth, uint64_t divisor)
-        : columns_(Spans(width, targetWidth)), sums_(Channels * static_cast<size_t>(width)),
-          totals_(Channels * (static_cast<size_t>(targetWidth) + 1)), divisor_(divisor) {}
+        : columns_(Spans(width, targetWidth)), sums_(Lanes * static_cast<size_t>(width)),
+          totals_(Lanes * (static_cast<size_t>(targetWidth) + 1)), divisor_(divisor) {}
 
     void Add(const QRgb* row, uint32_t weight) {
-        uint32_t* sum = sums_.data();
-        for (size_t x = 0; x < columns_.size(); ++x) {
-            const QRgb pixel = row[x];
-            sum[Channels * x] += weight * static_cast<uint32_t>(qRed(pixel));
-            sum[Channels * x + 1] += weight * static_cast<uint32_t>(qGreen(pixel));
-            sum[Channels * x + 2] += weight * static_cast<uint32_t>(qBlue(pixel));
+        const auto* __restrict bytes = reinterpret_cast<const uint8_t*>(row);
+        uint32_t* __restrict sum = sums_.data();
+        const size_t count = sums_.size();
+        for (size_t i = 0; i < count; ++i) {
+            sum[i] += weight * bytes[i];
         }
     }
 
@@ -58,17 +63,18 @@ public:
         std::fill(totals_.begin(), totals_.end(), 0u);
         for (size_t x = 0; x < columns_.size(); ++x) {
             const Span& span = columns_[x];
-            uint64_t* total = totals_.data() + Channels * static_cast<size_t>(span.first);
-            for (size_t c = 0; c < Channels; ++c) {
-                const uint64_t value = sums_[Channels * x + c];
-                total[c] += value * span.firstPart;
-                total[Channels + c] += value * span.secondPart;
+            const uint32_t* sum = sums_.data() + Lanes * x;
+            uint64_t* total = totals_.data() + Lanes * static_cast<size_t>(span.first);
+            for (size_t k = 0; k < Lanes; ++k) {
+                total[k] += uint64_t{sum[k]} * span.firstPart;
+                total[Lanes + k] += uint64_t{sum[k]} * span.secondPart;
             }
         }
-        const size_t targetWidth = totals_.size() / Channels - 1;
+        const size_t targetWidth = totals_.size() / Lanes - 1;
         for (size_t j = 0; j < targetWidth; ++j) {
-            const uint64_t* total = totals_.data() + Channels * j;
-            out[j] = qRgb(Average(total[0]), Average(total[1]), Average(total[2]));
+            const uint64_t* total = totals_.data() + Lanes * j;
+            out[j] =
+                qRgb(Average(total[RedLane]), Average(total[GreenLane]), Average(total[BlueLane]));
         }
         std::fill(sums_.begin(), sums_.end(), 0u);
     }

@@ -34,7 +34,7 @@ public:
     // Zoom in percent about a view position: the image point under it stays there when the
     // image is larger than the view.
     void ZoomAbout(QPoint position, double percent);
-    // With it on, Ctrl and the wheel zoom about the mouse in steps of ZoomSteps.
+    // With it on, Ctrl and the wheel zoom about the mouse, one NextZoomStep per notch.
     void SetWheelZoom(bool on) { wheelZoom_ = on; }
 
     // The view position of the shown image's top left corner.

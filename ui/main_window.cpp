@@ -191,11 +191,11 @@ void TForm1::StartBrastelin() {
     painting.PaintWidth = PaintWidth;
     painting.PaintHeight = PaintHeight;
     const bool created = brastelin::StartBrastelin(painting, CurrentSettings(), random_);
+    // Said of the size asked for, before a failed painting takes back its size.
+    ExplainPainting(created);
     if (created) {
         ShowPainting();
-    }
-    ExplainPainting(created);
-    if (!created) {
+    } else {
         // No new picture: the painting on show keeps its own size.
         painting.PaintWidth = previousWidth;
         painting.PaintHeight = previousHeight;

@@ -133,7 +133,7 @@ private:
     void ShowSwatches(const SwatchColours& colours);
     SwatchColours SwatchColoursShown() const;
 
-    // Talking back (status_messages.cpp).
+    // Talking back (status_messages.cpp, tool_tips.cpp).
     bool PaintingExists() const;
     void SayNothingToSave();
     void SayDone(const QString& format, const std::filesystem::path& file);

@@ -82,6 +82,7 @@ void TForm1::ColourSpinChange() {
     if (RefreshAllowed && CBAuto->isChecked() && painting_->AreaCount > 0) {
         PostProcess(*painting_, CurrentSettings());
         ShowPainting();
+        ExplainPainting(true);
     }
 }
 
