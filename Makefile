@@ -26,6 +26,7 @@ bench: build
 	./build/dev/bench/brastelin_bench
 	./build/dev/bench/brastelin_window_bench
 	./build/dev/bench/brastelin_edit_bench
+	./build/dev/bench/brastelin_view_bench
 
 fuzz:
 	@scripts/bootstrap --fuzz

@@ -1,10 +1,13 @@
 #include "ui/swatch.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace brastelin {
 
-Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
+Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void Swatch::SetColour(const QColor& colour) {
     colour_ = colour;
@@ -16,10 +19,26 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), colour_);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void Swatch::mousePressEvent(QMouseEvent*) {
     emit Pressed();
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Pressed();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {
