@@ -204,9 +204,9 @@ void TForm1::SetPaintColours(Swatch* shape) {
 void TForm1::PostGUI() {
     ColorPanel->setVisible(RBRecolor->isChecked());
     if (RBRecolor->isChecked()) {
-        PostView->setCursor(PaintBucketCursor());
+        PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
     } else if (RBMerge->isChecked()) {
-        PostView->setCursor(MergeCursor());
+        PostView->setCursor(MergeCursor(PostView->devicePixelRatio()));
     } else {
         PostView->setCursor(Qt::SplitVCursor);
     }

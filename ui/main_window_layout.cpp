@@ -63,7 +63,7 @@ QCheckBox* MakeCheck(const char* name, const char* caption, bool checked) {
 QToolButton* MakeSideButton(const char* name, const char* caption, SidePicture picture) {
     auto* button = Named(new QToolButton, name);
     button->setText(QString::fromLatin1(caption));
-    button->setIcon(QIcon(DrawSidePicture(picture)));
+    button->setIcon(SidePictureIcon(picture));
     button->setIconSize(QSize(SidePictureSize, SidePictureSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -187,7 +187,7 @@ QWidget* TForm1::BuildPostPage() {
     TabPost = Named(new QWidget, "TabPost");
     auto* layout = new QVBoxLayout(TabPost);
     PostView = Named(new ImageView, "PostView");
-    PostView->setCursor(PaintBucketCursor());
+    PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
     PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
     layout->addWidget(PostView, 1);
 

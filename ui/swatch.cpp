@@ -14,8 +14,9 @@ void Swatch::SetColour(const QColor& colour) {
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // Lines centred half their width inside the edge cover whole device pixels at any scale.
+    painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void Swatch::mousePressEvent(QMouseEvent*) {
@@ -30,7 +31,7 @@ void SwatchMarker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(QColor(0, 128, 128), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace brastelin

@@ -1,0 +1,68 @@
+// The window on a screen of twice the pixel density (this binary runs with QT_SCALE_FACTOR=2):
+// laid out as at 100 %, with its pictures drawn at the screen's own pixels.
+#include "ui/image_view.h"
+#include "ui/side_pictures.h"
+#include "ui/swatch.h"
+#include "window_fixture.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+using brastelin::SidePictureSize;
+
+class HighDpi : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_EQ(form->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    }
+};
+
+TEST_F(HighDpi, SidePicturesAreDrawnAtTwiceTheirPixelSize) {
+    for (const char* name : {"SizeCtrlBtn", "ShapeCtrlBtn", "ManualCtrlBtn", "GenCtrlBtn"}) {
+        auto* button = Find<QToolButton>(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->iconSize(), QSize(SidePictureSize, SidePictureSize)) << name;
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled}) {
+            const QPixmap shown = button->icon().pixmap(button->iconSize(), 2.0, mode);
+            EXPECT_EQ(shown.size(), QSize(2 * SidePictureSize, 2 * SidePictureSize)) << name;
+            EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(SidePictureSize, SidePictureSize));
+        }
+        // Finer than the 100 % picture doubled: some 2 x 2 device block is not one colour.
+        const QImage fine = button->icon().pixmap(button->iconSize(), 2.0).toImage();
+        bool detail = false;
+        for (int y = 0; y < fine.height() && !detail; y += 2) {
+            for (int x = 0; x < fine.width() && !detail; x += 2) {
+                detail = fine.pixel(x, y) != fine.pixel(x + 1, y + 1);
+            }
+        }
+        EXPECT_TRUE(detail) << name;
+    }
+}
+
+TEST_F(HighDpi, EditCursorsAreDrawnAtTwiceTheirPixelSize) {
+    auto* post = Find<brastelin::ImageView>("PostView");
+    for (const char* mode : {"RBMerge", "RBRecolor"}) {
+        QTest::mouseClick(Find<QRadioButton>(mode), Qt::LeftButton);
+        const QCursor cursor = post->cursor();
+        ASSERT_EQ(cursor.shape(), Qt::BitmapCursor) << mode;
+        EXPECT_EQ(cursor.pixmap().size(), QSize(64, 64)) << mode;
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0) << mode;
+    }
+}
+
+TEST_F(HighDpi, SwatchFramesCoverWholeDevicePixels) {
+    auto* swatch = Find<brastelin::Swatch>("Shape1");
+    const QImage shot = swatch->grab().toImage();
+    ASSERT_EQ(shot.size(), swatch->size() * 2);
+    const QRgb frame = swatch->palette().color(QPalette::Dark).rgb();
+    const QRgb fill = swatch->Colour().rgb();
+    const int middle = shot.height() / 2;
+    const int right = shot.width() - 1;
+    EXPECT_EQ(shot.pixel(0, middle), frame);
+    EXPECT_EQ(shot.pixel(1, middle), frame);
+    EXPECT_EQ(shot.pixel(2, middle), fill);
+    EXPECT_EQ(shot.pixel(right, middle), frame);
+    EXPECT_EQ(shot.pixel(right - 1, middle), frame);
+    EXPECT_EQ(shot.pixel(right - 2, middle), fill);
+}
