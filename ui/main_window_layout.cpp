@@ -1,5 +1,6 @@
 // Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
 #include "ui/baseplate_table.h"
+#include "ui/bitmap_image.h"
 #include "ui/edit_cursors.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -344,7 +345,7 @@ void TForm1::BuildZerpPanel() {
     ZerpPanel = Named(new QWidget(TabHidden), "ZerpPanel");
     auto* layout = new QHBoxLayout(ZerpPanel);
     auto* picture = MakeLabel("BrastelinImg");
-    picture->setPixmap(QPixmap::fromImage(ZerpPicture(140)));
+    picture->setPixmap(PixelExactPixmap(ZerpPicture(140), ZerpPanel->devicePixelRatio()));
     layout->addWidget(picture);
     auto* biography = MakeLabel(
         "ZerpLbl",

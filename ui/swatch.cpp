@@ -1,8 +1,22 @@
 #include "ui/swatch.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace brastelin {
+
+namespace {
+
+// A frame `width` logical pixels wide along the inside of the widget, filled rather than
+// stroked, so it covers whole device pixels at any scale and leaves no stray corner pixel.
+void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+    QPainterPath frame;
+    frame.addRect(rect);
+    frame.addRect(rect.adjusted(width, width, -width, -width));
+    painter.fillPath(frame, colour);
+}
+
+} // namespace
 
 Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
 
@@ -14,9 +28,7 @@ void Swatch::SetColour(const QColor& colour) {
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
-    // Lines centred half their width inside the edge cover whole device pixels at any scale.
-    painter.setPen(QPen(palette().color(QPalette::Dark), 1));
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    FillFrame(painter, rect(), 1, palette().color(QPalette::Dark));
 }
 
 void Swatch::mousePressEvent(QMouseEvent*) {
@@ -29,9 +41,7 @@ SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {
 
 void SwatchMarker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 128, 128), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    FillFrame(painter, rect(), 2, QColor(0, 128, 128));
 }
 
 } // namespace brastelin

@@ -5,6 +5,7 @@
 #include "ui/swatch.h"
 #include "window_fixture.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -65,4 +66,26 @@ TEST_F(HighDpi, SwatchFramesCoverWholeDevicePixels) {
     EXPECT_EQ(shot.pixel(right, middle), frame);
     EXPECT_EQ(shot.pixel(right - 1, middle), frame);
     EXPECT_EQ(shot.pixel(right - 2, middle), fill);
+    for (QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, shot.height() - 1),
+                          QPoint(right, shot.height() - 1)}) {
+        EXPECT_EQ(shot.pixel(corner), frame) << corner.x() << "," << corner.y();
+    }
+}
+
+TEST_F(HighDpi, ThePaintersPictureKeepsItsLinesSharp) {
+    auto* picture = Find<QLabel>("BrastelinImg");
+    const QPixmap shown = picture->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), 2.0);
+    EXPECT_EQ(shown.size(), QSize(280, 280));
+    // Every device pixel is one of the painting's colours: nothing blended by scaling.
+    const QImage image = shown.toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ASSERT_TRUE(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255) ||
+                        pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255) ||
+                        pixel == qRgb(255, 255, 0))
+                << x << "," << y << ": " << std::hex << pixel;
+        }
+    }
 }
