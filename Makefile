@@ -24,6 +24,7 @@ test: build asan
 
 bench: build
 	./build/dev/bench/brastelin_bench
+	./build/dev/bench/brastelin_view_bench
 
 # The Debian package, built from the dev tree and checked by lintian (errors fail the target).
 package: build

@@ -26,6 +26,8 @@ void TForm1::ConnectEditor() {
             [this](QPoint position) { ResultViewMouseDown(position); });
     connect(ResultView, &ImageView::MouseMove, this, &TForm1::ResultViewMouseMove);
     connect(ResultView, &ImageView::MouseUp, this, [this] { ResultViewMouseUp(); });
+    connect(ResultView, &ImageView::ZoomChanged, this, &TForm1::ShowZoom);
+    ResultView->SetWheelZoom(true);
     for (Swatch* shape : {Shape10, Shape9, Shape8, Shape7, Shape11}) {
         connect(shape, &Swatch::Pressed, this, [this, shape] { ShapeMouseDown(shape); });
     }
@@ -121,6 +123,12 @@ void TForm1::ResultViewMouseMove(QPoint position) {
 
 void TForm1::ResultViewMouseUp() {
     Dragging = false;
+}
+
+void TForm1::ShowZoom(double percent) {
+    // Before the first painting there is no zoom to show.
+    ZoomLabel->setText(ResultView->Image().isNull() ? QString()
+                                                    : QString::number(qRound(percent)) + '%');
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

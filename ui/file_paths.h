@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <filesystem>
 
@@ -8,6 +10,12 @@ namespace brastelin {
 // A file name from the window as a path for the file code, in the platform's own encoding.
 inline std::filesystem::path PathOf(const QString& name) {
     return std::filesystem::path(name.toStdU16String());
+}
+
+// The folder of a chosen file, in the form of the program's folder strings: native, with a
+// trailing separator.
+inline QString FolderOf(const QString& file) {
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath()) + QDir::separator();
 }
 
 } // namespace brastelin

@@ -1,12 +1,33 @@
 #include "ui/image_view.h"
 
+#include "ui/area_sampling.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace brastelin {
+
+namespace {
+
+constexpr std::array<double, 23> ZoomSteps{1,   2,   3,   5,   7,    10,   15,  20,
+                                           25,  33,  50,  67,  75,   100,  150, 200,
+                                           300, 400, 600, 800, 1200, 1600, 3200};
+
+} // namespace
+
+double NextZoomStep(double percent, bool up) {
+    if (up) {
+        const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), percent + 1e-9);
+        return next != ZoomSteps.end() ? *next : ZoomSteps.back();
+    }
+    const auto next = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), percent - 1e-9);
+    return next != ZoomSteps.begin() ? *(next - 1) : ZoomSteps.front();
+}
 
 ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Button);
@@ -15,11 +36,14 @@ ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void ImageView::SetImage(const QImage& image) {
     image_ = image;
+    reduced_ = QImage();
     UpdateScrollRange();
     viewport()->update();
+    emit ZoomChanged(zoom_);
 }
 
 void ImageView::ImageChanged() {
+    reduced_ = QImage();
     viewport()->update();
 }
 
@@ -31,9 +55,27 @@ void ImageView::SetAutoFit(bool on) {
 
 void ImageView::SetZoom(double percent) {
     autoFit_ = false;
-    zoom_ = percent;
+    SetZoomValue(percent);
     UpdateScrollRange();
     viewport()->update();
+}
+
+void ImageView::ZoomAbout(QPoint position, double percent) {
+    const QPoint offset = ImageOffset();
+    const double imageX = (position.x() - offset.x()) / zoom_;
+    const double imageY = (position.y() - offset.y()) / zoom_;
+    SetZoom(percent);
+    // A larger image than the view has offset -scroll position.
+    SetScrollPosition({static_cast<int>(std::lround(imageX * zoom_)) - position.x(),
+                       static_cast<int>(std::lround(imageY * zoom_)) - position.y()});
+}
+
+void ImageView::SetZoomValue(double percent) {
+    if (percent != zoom_) {
+        zoom_ = percent;
+        reduced_ = QImage();
+        emit ZoomChanged(zoom_);
+    }
 }
 
 QSize ImageView::ZoomedSize() const {
@@ -67,8 +109,8 @@ void ImageView::UpdateScrollRange() {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!image_.isNull()) {
             const QSize view = viewport()->size();
-            zoom_ = 100 * std::min(static_cast<double>(view.width()) / image_.width(),
-                                   static_cast<double>(view.height()) / image_.height());
+            SetZoomValue(100 * std::min(static_cast<double>(view.width()) / image_.width(),
+                                        static_cast<double>(view.height()) / image_.height()));
         }
     } else {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -87,8 +129,21 @@ void ImageView::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(viewport());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(ImageOffset(), ZoomedSize()), image_);
+    const QSize shown = ZoomedSize();
+    if (shown.width() < image_.width() || shown.height() < image_.height()) {
+        painter.drawImage(ImageOffset(), Reduced());
+    } else {
+        // Only the part inside the view is scaled.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(ImageOffset(), shown), image_);
+    }
+}
+
+const QImage& ImageView::Reduced() {
+    if (reduced_.isNull()) {
+        reduced_ = AreaSampled(image_, ZoomedSize());
+    }
+    return reduced_;
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {
@@ -110,6 +165,18 @@ void ImageView::mouseMoveEvent(QMouseEvent* event) {
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->position().toPoint());
+}
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+    if (!wheelZoom_ || !event->modifiers().testFlag(Qt::ControlModifier) || image_.isNull()) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        ZoomAbout(event->position().toPoint(), NextZoomStep(zoom_, delta > 0));
+    }
+    event->accept();
 }
 
 } // namespace brastelin

@@ -6,8 +6,9 @@
 namespace brastelin {
 
 // Shows one image on a button-face background, either fitted to the view or at a fixed zoom
-// with scroll bars, always scaled by nearest-neighbour sampling so every painting pixel stays
-// a sharp block.
+// with scroll bars. Below 100 % each screen pixel shows the average of the image area it
+// covers, so no line of a painting drops out; from 100 % on, nearest-neighbour sampling keeps
+// every painting pixel a sharp block. The reduced picture is made once per zoom and kept.
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -30,6 +31,12 @@ public:
     void SetZoom(double percent);
     double Zoom() const { return zoom_; }
 
+    // Zoom in percent about a view position: the image point under it stays there when the
+    // image is larger than the view.
+    void ZoomAbout(QPoint position, double percent);
+    // With it on, Ctrl and the wheel zoom about the mouse, one NextZoomStep per notch.
+    void SetWheelZoom(bool on) { wheelZoom_ = on; }
+
     // The view position of the shown image's top left corner.
     QPoint ImageOffset() const;
 
@@ -42,6 +49,8 @@ signals:
     void MouseDown(QPoint position, Qt::KeyboardModifiers modifiers);
     void MouseMove(QPoint position);
     void MouseUp(QPoint position);
+    // The zoom in percent changed, by fitting, a zoom command or the wheel.
+    void ZoomChanged(double percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,14 +59,23 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QSize ZoomedSize() const;
     void UpdateScrollRange();
+    void SetZoomValue(double percent);
+    const QImage& Reduced();
 
     QImage image_;
     bool autoFit_ = true;
     double zoom_ = 100;
+    bool wheelZoom_ = false;
+    // The image reduced to the zoom, made on the first paint below 100 %; null when stale.
+    QImage reduced_;
 };
+
+// The zoom after one wheel step from the given zoom, up or down a list of round figures.
+double NextZoomStep(double percent, bool up);
 
 } // namespace brastelin

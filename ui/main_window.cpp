@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -119,13 +118,10 @@ void TForm1::FormCreate() {
     RefreshAllowed = false;
     SizeUpdating = false;
 
-    const QString separator = QDir::separator();
     PersonalFolder = PersonalDocumentsFolder();
-    const QString shared =
-        SharedDocumentsFolder() + separator + "ORV" + separator + "Brastelin" + separator;
-    ProjectsFolder = shared + "Projects" + separator;
-    SettingsFolder = shared + "Settings" + separator;
-    PictureFolder = PersonalFolder + separator;
+    ProjectsFolder = UserProjectsFolder();
+    SettingsFolder = UserSettingsFolder();
+    PictureFolder = UserPicturesFolder();
     SettingsSection = QString::fromLatin1(SettingsSectionName);
 
     ReportWhenShown(CreateInitialSettings());
@@ -194,14 +190,17 @@ void TForm1::StartBrastelin() {
     const int32_t previousHeight = painting.PaintHeight;
     painting.PaintWidth = PaintWidth;
     painting.PaintHeight = PaintHeight;
-    if (brastelin::StartBrastelin(painting, CurrentSettings(), random_)) {
+    const bool created = brastelin::StartBrastelin(painting, CurrentSettings(), random_);
+    // Said of the size asked for, before a failed painting takes back its size.
+    ExplainPainting(created);
+    if (created) {
         ShowPainting();
     } else {
         // No new picture: the painting on show keeps its own size.
         painting.PaintWidth = previousWidth;
         painting.PaintHeight = previousHeight;
     }
-    Label8->setText(PaintSizeText());
+    Label8->setText(PaintSizeText(PaintWidth, PaintHeight));
 }
 
 void TForm1::ShowPainting() {
@@ -214,8 +213,12 @@ void TForm1::ShowPainting() {
     PageControl1->setCurrentIndex(PageResult);
 }
 
-QString TForm1::PaintSizeText() const {
-    return tr("Size: %1 x %2 pixels").arg(PaintWidth).arg(PaintHeight);
+QString TForm1::PaintSizeText(int32_t width, int32_t height) {
+    return tr("Size: %1 x %2 pixels").arg(width).arg(height);
+}
+
+QString TForm1::CorrectedSizeText(int32_t width, int32_t height) {
+    return tr("Corrected for pen width: %1 x %2").arg(width).arg(height);
 }
 
 void TForm1::SetShapeColours() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,7 +72,8 @@ private:
     void ExitApplication();
     void SetShapeColours();
     void ShowPainting();
-    QString PaintSizeText() const;
+    static QString PaintSizeText(int32_t width, int32_t height);
+    static QString CorrectedSizeText(int32_t width, int32_t height);
     void SetSizeLabels();
 
     // Building the window.
@@ -96,6 +98,7 @@ private:
     void ResultViewMouseDown(QPoint position);
     void ResultViewMouseMove(QPoint position);
     void ResultViewMouseUp();
+    void ShowZoom(double percent);
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormKeyUp(Qt::KeyboardModifiers modifiers);
     void SetCutCursor(Qt::KeyboardModifiers modifiers);
@@ -130,6 +133,13 @@ private:
     void ShowSwatches(const SwatchColours& colours);
     SwatchColours SwatchColoursShown() const;
 
+    // Talking back (status_messages.cpp, tool_tips.cpp).
+    bool PaintingExists() const;
+    void SayNothingToSave();
+    void SayDone(const QString& format, const std::filesystem::path& file);
+    void ExplainPainting(bool created);
+    void CreateToolTips();
+
     // The project file and the picture export.
     void SaveProject();
     void OpenProject();
@@ -155,6 +165,8 @@ private:
     bool PanelWindowOpen = false;
     int DockedPanel = 0; // 0 QuickPanel, 1 ShapePanel, 2 ManualPanel, 3 GenPanel, 4 ZerpPanel
     QPointer<FloatingWindow> ToolWindow;
+    // Where the last panel window stood when it closed; a new one opens there.
+    std::optional<QPoint> PanelWindowPlace;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.
@@ -222,6 +234,7 @@ private:
     QSpinBox* WhiteSpin = nullptr;
     QSpinBox* BlackSpin = nullptr;
     QLabel* Label6 = nullptr;
+    QLabel* ZoomLabel = nullptr; // the Result view's zoom in percent
     QPushButton* FitBtn = nullptr;
     QPushButton* FullBtn = nullptr;
     QRadioButton* RBRecolor = nullptr;

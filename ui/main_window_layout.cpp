@@ -4,10 +4,12 @@
 #include "ui/edit_cursors.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
+#include "ui/parameter_bar.h"
 #include "ui/side_pictures.h"
 #include "ui/swatch.h"
 #include "ui/zerp_picture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,12 +22,15 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 namespace brastelin {
 
 namespace {
 
 constexpr int SidePanelWidth = 132;
+// The widest painting size a label shows: four digits each way.
+constexpr int32_t WidestSize = 8888;
 
 template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -37,13 +42,11 @@ QLabel* MakeLabel(const char* name, const QString& text = {}) {
 }
 
 QScrollBar* MakeBar(const char* name, int minimum, int maximum, int largeChange, int initial) {
-    auto* bar = Named(new QScrollBar(Qt::Horizontal), name);
+    auto* bar = Named(new ParameterBar, name);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(largeChange);
     bar->setValue(initial);
-    // Like a slider: the right arrow key and the wheel turned up raise the value.
-    bar->setInvertedControls(false);
     return bar;
 }
 
@@ -93,36 +96,50 @@ void TForm1::BuildMenu() {
     // Items whose feature is not built yet are shown disabled.
     auto add = [this](QMenu* menu, QAction*& action, const char* name, const char* caption,
                       bool built) {
-        action = Named(menu->addAction(QString::fromLatin1(caption)), name);
+        action = Named(menu->addAction(QString::fromUtf8(caption)), name);
         action->setEnabled(built);
     };
-    QMenu* file = menuBar()->addMenu(tr("File"));
-    add(file, Save1, "Save1", "Save", true);
-    add(file, Exit1, "Exit1", "Exit", true);
-    QMenu* project = menuBar()->addMenu(tr("Project"));
-    add(project, Save2, "Save2", "Save", true);
-    add(project, Read2, "Read2", "Read", true);
-    add(project, Default1, "Default1", "Default", true);
-    QMenu* tools = menuBar()->addMenu(tr("Tools"));
-    add(tools, Skin1, "Skin1", "Skin", false);
-    add(tools, About1, "About1", "About", false);
+    // An ampersand marks the item's Alt key; "…" ends the items that open a dialog.
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    add(file, Save1, "Save1", "&Save…", true);
+    add(file, Exit1, "Exit1", "E&xit", true);
+    QMenu* project = menuBar()->addMenu(tr("&Project"));
+    add(project, Save2, "Save2", "&Save…", true);
+    add(project, Read2, "Read2", "&Read…", true);
+    add(project, Default1, "Default1", "&Default", true);
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    add(tools, Skin1, "Skin1", "&Skin…", false);
+    add(tools, About1, "About1", "&About", false);
     add(tools, Help1, "Help1", "Help", false);
-    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", false);
-    add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "Zerp Brastelin", true);
+    add(tools, Checkforupdate1, "Checkforupdate1", "&Check for update", false);
+    add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "&Zerp Brastelin", true);
+
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Save2->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Read2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The commands also answer from the panel window, where the parameters are changed.
+    for (QAction* action : {Save1, Save2, Read2, Exit1}) {
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
 }
 
 QWidget* TForm1::BuildSidePanel() {
     Panel1 = Named(new QWidget, "Panel1");
-    Panel1->setFixedWidth(SidePanelWidth);
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(6, 8, 6, 8);
 
     StartBtn = Named(new QPushButton(tr("Create painting")), "StartBtn");
     StartBtn->setMinimumHeight(34);
     layout->addWidget(StartBtn);
+    auto* create = Named(new QAction(this), "CreateKeys");
+    create->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                          QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    create->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(create);
+    connect(create, &QAction::triggered, StartBtn, &QPushButton::click);
     Label8 = MakeLabel("Label8");
     Label8->setAlignment(Qt::AlignCenter);
-    Label8->setWordWrap(true);
     layout->addWidget(Label8);
     layout->addSpacing(10);
 
@@ -134,6 +151,10 @@ QWidget* TForm1::BuildSidePanel() {
         layout->addWidget(button);
     }
     layout->addStretch();
+    // One line for every size, so the buttons below never move.
+    const int widest =
+        Label8->fontMetrics().horizontalAdvance(PaintSizeText(WidestSize, WidestSize));
+    Panel1->setFixedWidth(std::max(SidePanelWidth, widest + 2 * 8));
     return Panel1;
 }
 
@@ -177,6 +198,10 @@ QWidget* TForm1::BuildResultPage() {
     strip->addSpacing(6);
     strip->addWidget(Label6);
     strip->addStretch();
+    ZoomLabel = MakeLabel("ZoomLabel");
+    ZoomLabel->setMinimumWidth(44);
+    ZoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    strip->addWidget(ZoomLabel);
     FitBtn = Named(new QPushButton(tr("Fit")), "FitBtn");
     FullBtn = Named(new QPushButton(tr("1:1")), "FullBtn");
     strip->addWidget(FitBtn);
@@ -310,8 +335,8 @@ void TForm1::BuildManualPanel() {
     grid->addWidget(HorSpin, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("x")), 0, 1, Qt::AlignCenter);
     grid->addWidget(VerSpin, 0, 2);
-    Label11 = MakeLabel("Label11");
-    Label11->setWordWrap(true); // the panel is sized before the label has its text
+    // Sized for the widest text, so the label keeps to one line.
+    Label11 = MakeLabel("Label11", CorrectedSizeText(WidestSize, WidestSize));
     grid->addWidget(Label11, 1, 0, 1, 3);
     FixPanelSize(ManualPanel, QSize(218, 114));
 }

@@ -19,7 +19,8 @@ void TForm1::ChangeTab(QObject* sender) {
 
     const int number = static_cast<int>(found - senders.begin());
     QWidget* panel = Panels()[number];
-    const QString caption = sender->property("text").toString();
+    // The caption of the button or menu item, without the mark of its Alt key.
+    const QString caption = sender->property("text").toString().remove('&');
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->SetClientSize(panel->size());
     } else {
@@ -29,6 +30,10 @@ void TForm1::ChangeTab(QObject* sender) {
     panel->setParent(ToolWindow);
     panel->move(0, 0);
     panel->show();
+    // A wider panel must not run off the screen.
+    ToolWindow->KeepOnScreen();
+    // The panel's controls take the keys at once; Esc gives them back to the main window.
+    ToolWindow->activateWindow();
     DockedPanel = number;
     connect(ToolWindow, &FloatingWindow::Closing, this, &TForm1::CloseEmptyForm,
             Qt::UniqueConnection);
@@ -40,7 +45,8 @@ void TForm1::CreateToolWindow(const QString& caption, int clientWidth, int clien
     auto* window = new FloatingWindow(this);
     window->setWindowTitle(caption);
     window->SetClientSize(QSize(clientWidth, clientHeight));
-    window->move(geometry().center() - window->rect().center());
+    // Where the user last put the panel window, else centred on the main window.
+    window->move(PanelWindowPlace.value_or(geometry().center() - window->rect().center()));
     if (show) {
         window->show();
     }
@@ -49,6 +55,9 @@ void TForm1::CreateToolWindow(const QString& caption, int clientWidth, int clien
 
 void TForm1::CloseEmptyForm() {
     PanelWindowOpen = false;
+    if (ToolWindow) {
+        PanelWindowPlace = ToolWindow->pos();
+    }
     // The window is freed once closed: take the panel home first, so it is not freed with it.
     DockPanelHome(DockedPanel);
 }

@@ -67,18 +67,22 @@ void TForm1::SetManualSize() {
 }
 
 void TForm1::SetSizeLabels() {
-    Label8->setText(PaintSizeText());
-    Label11->setText(tr("Corrected for pen width: %1 x %2").arg(PaintWidth).arg(PaintHeight));
+    Label8->setText(PaintSizeText(PaintWidth, PaintHeight));
+    Label11->setText(CorrectedSizeText(PaintWidth, PaintHeight));
 }
 
 void TForm1::ColourSpinChange() {
     const int sum = RedSpin->value() + BlueSpin->value() + YellowSpin->value() +
                     WhiteSpin->value() + BlackSpin->value();
     Label6->setText(QString::number(sum) + '%');
+    // The colouring reads the shares as parts of 100; any other sum is worth a warning.
+    Label6->setStyleSheet(sum == 100 ? QString()
+                                     : QStringLiteral("color: #c00000; font-weight: bold"));
     // Recolour the painting on show; before the first painting there is nothing to recolour.
     if (RefreshAllowed && CBAuto->isChecked() && painting_->AreaCount > 0) {
         PostProcess(*painting_, CurrentSettings());
         ShowPainting();
+        ExplainPainting(true);
     }
 }
 
@@ -100,6 +104,7 @@ void TForm1::CreateHints() {
     IterBar->setToolTip(tr("Number of nested iterations for the artwork lines"));
     RatioBar->setToolTip(tr("Division ratio of left and right part (and upper vs. lower)"));
     WidthBar->setToolTip(tr("Line thickness in pixels"));
+    CreateToolTips();
 }
 
 void TForm1::SetZoom(QObject* sender) {

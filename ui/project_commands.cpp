@@ -19,12 +19,18 @@ const QString ProjectFilter = QStringLiteral("Project files (*.xml)");
 } // namespace
 
 void TForm1::SaveProject() {
+    if (!PaintingExists()) {
+        SayNothingToSave();
+        return;
+    }
     // The dialog opens in the projects folder, which a fresh install does not have yet.
     QDir().mkpath(ProjectsFolder);
     const auto SaveDlg = MakeSaveDialog(this, "SaveDlg", ProjectsFolder, ProjectFilter, "xml");
     if (const auto file = RunFileDialog(*SaveDlg)) {
         CurrentFile = *file;
+        ProjectsFolder = FolderOf(*file);
         WriteProject();
+        SayDone(tr("Project saved as %1"), CurrentFileAs(".xml"));
     }
 }
 
@@ -33,7 +39,9 @@ void TForm1::OpenProject() {
     const auto OpenDlg = MakeOpenDialog(this, "OpenDlg", ProjectsFolder, ProjectFilter);
     if (const auto file = RunFileDialog(*OpenDlg)) {
         CurrentFile = *file;
+        ProjectsFolder = FolderOf(*file);
         ReadProject();
+        SayDone(tr("Project read from %1"), CurrentFileAs(".xml"));
     }
 }
 

@@ -3,45 +3,36 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#ifdef Q_OS_WIN
-#include <shlobj.h>
-#include <windows.h>
-#endif
-
 namespace brastelin {
 
 namespace {
 
-#ifdef Q_OS_WIN
-QString ShellFolder(int csidl) {
-    wchar_t path[MAX_PATH];
-    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) {
-        return {};
-    }
-    return QString::fromWCharArray(path);
+QString WithSeparator(const QString& folder) {
+    return folder.isEmpty() ? folder : QDir::toNativeSeparators(folder) + QDir::separator();
 }
-#else
-QString StandardFolder(QStandardPaths::StandardLocation location) {
-    return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
+
+QString Standard(QStandardPaths::StandardLocation location) {
+    return QStandardPaths::writableLocation(location);
 }
-#endif
 
 } // namespace
 
 QString PersonalDocumentsFolder() {
-#ifdef Q_OS_WIN
-    return ShellFolder(CSIDL_PERSONAL);
-#else
-    return StandardFolder(QStandardPaths::DocumentsLocation);
-#endif
+    return WithSeparator(Standard(QStandardPaths::DocumentsLocation));
 }
 
-QString SharedDocumentsFolder() {
-#ifdef Q_OS_WIN
-    return ShellFolder(CSIDL_COMMON_DOCUMENTS);
-#else
-    return StandardFolder(QStandardPaths::GenericDataLocation);
-#endif
+QString UserSettingsFolder() {
+    // The application's name, fixed at "Brastelin", names the folder.
+    return WithSeparator(Standard(QStandardPaths::AppConfigLocation));
+}
+
+QString UserProjectsFolder() {
+    const QString documents = Standard(QStandardPaths::DocumentsLocation);
+    return WithSeparator(documents.isEmpty() ? documents : documents + "/Brastelin");
+}
+
+QString UserPicturesFolder() {
+    return WithSeparator(Standard(QStandardPaths::PicturesLocation));
 }
 
 } // namespace brastelin

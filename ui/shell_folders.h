@@ -4,13 +4,19 @@
 
 namespace brastelin {
 
-// The user's own documents folder, without a trailing separator; empty when the platform has
-// none.
+// The folders where the program keeps its files, by the desktop's conventions, each in native
+// form with a trailing separator, or empty (the current folder) when the platform has none.
+
+// The user's own documents folder.
 QString PersonalDocumentsFolder();
 
-// The folder under which the program keeps its settings and projects, without a trailing
-// separator: the documents folder shared by all users on Windows, the per-user data location
-// elsewhere. Empty when the platform has none.
-QString SharedDocumentsFolder();
+// The program's folder in the user's configuration folder, for the settings file.
+QString UserSettingsFolder();
+
+// A "Brastelin" folder in the user's documents folder, for projects.
+QString UserProjectsFolder();
+
+// The user's pictures folder.
+QString UserPicturesFolder();
 
 } // namespace brastelin

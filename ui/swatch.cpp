@@ -1,5 +1,6 @@
 #include "ui/swatch.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +19,9 @@ void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& co
 
 } // namespace
 
-Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
+Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void Swatch::SetColour(const QColor& colour) {
     colour_ = colour;
@@ -29,10 +32,26 @@ void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
     FillFrame(painter, rect(), 1, palette().color(QPalette::Dark));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 void Swatch::mousePressEvent(QMouseEvent*) {
     emit Pressed();
+}
+
+void Swatch::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Pressed();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {

@@ -5,7 +5,8 @@
 
 namespace brastelin {
 
-// A colour swatch: a plain patch of one colour with a thin frame.
+// A colour swatch: a plain patch of one colour with a thin frame. A press, or Space or Return
+// while it has the focus, chooses it.
 class Swatch : public QWidget {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor colour_;

@@ -2,7 +2,12 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 using brastelin::FloatingWindow;
 
@@ -77,4 +82,53 @@ TEST_F(WindowTest, AClosedPanelWindowIsReplacedByANewOne) {
     QTest::mouseClick(Find<QWidget>("ShapeCtrlBtn"), Qt::LeftButton);
     EXPECT_EQ(OpenPanelWindows(*form), QList<FloatingWindow*>{second});
     EXPECT_EQ(shape->parentWidget(), second);
+}
+
+TEST_F(WindowTest, APanelWindowReopensWhereItWasPutAndStaysOnTheScreen) {
+    QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
+    FloatingWindow* first = OpenPanelWindows(*form).front();
+    first->move(40, 50);
+    first->close();
+    FreeClosedWindows();
+
+    QTest::mouseClick(Find<QWidget>("ManualCtrlBtn"), Qt::LeftButton);
+    FloatingWindow* second = OpenPanelWindows(*form).front();
+    EXPECT_EQ(second->pos(), QPoint(40, 50));
+
+    // Put near the right edge, the wide Zerp panel is moved back onto the screen.
+    const QRect screen = second->screen()->availableGeometry();
+    second->move(screen.right() - 100, 50);
+    form->findChild<QAction*>("ZerpCtrlBtn")->trigger();
+    EXPECT_TRUE(screen.contains(second->frameGeometry()))
+        << second->frameGeometry().x() << " + " << second->frameGeometry().width();
+}
+
+// A window that stays on top of all others would cover the program's own message boxes and
+// dialogs; the panel window stays above the main window only, as its transient.
+TEST_F(WindowTest, APanelWindowStaysAboveTheMainWindowButBelowItsDialogs) {
+    QTest::mouseClick(Find<QWidget>("GenCtrlBtn"), Qt::LeftButton);
+    FloatingWindow* window = OpenPanelWindows(*form).front();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_EQ(window->windowHandle()->transientParent(), form->windowHandle());
+
+    // A message box raised meanwhile belongs to the program's windows and is modal over them.
+    bool checked = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&checked, this, window] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        EXPECT_FALSE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QWindow* owner = box->windowHandle()->transientParent();
+        EXPECT_TRUE(owner == form->windowHandle() || owner == window->windowHandle());
+        EXPECT_TRUE(window->isVisible());
+        checked = true;
+        box->accept();
+    });
+    watch.start();
+    ClickMenu("Save1"); // nothing to save yet: a message box
+    EXPECT_TRUE(checked);
 }

@@ -2,7 +2,6 @@
 #include "message_box_answerer.h"
 #include "ui/bitmap_image.h"
 #include "ui/image_view.h"
-#include "ui/shell_folders.h"
 #include "ui/swatch.h"
 #include "window_fixture.h"
 
@@ -10,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -176,6 +176,7 @@ TEST_F(ProjectFileTest, ABadProjectFileChangesNothingAndIsReportedWithItsName) {
 
 TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedWithItsName) {
     OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
     QFile blocker(InFolder("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -188,11 +189,17 @@ TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedWithItsName) {
         << answerer.texts[0].toStdString();
 }
 
-TEST_F(ProjectFileTest, TheFileDialogsAskAsTheCommandNeeds) {
-    OpenWindowWith("");
-    const QString shared = brastelin::SharedDocumentsFolder() + "/ORV/Brastelin/Projects";
-    const QString personal = brastelin::PersonalDocumentsFolder();
-    ASSERT_TRUE(QDir().mkpath(personal));
+// The files go where people look for them, and each kind's dialog opens where the last file of
+// that kind went.
+TEST_F(ProjectFileTest, TheFileDialogsOpenInTheUsersFolders) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
+    const QString projects = QDir::home().filePath("Documents/Brastelin");
+    const QString pictures = QDir::home().filePath("Pictures");
+    // The settings file is in the configuration folder, not among hidden data.
+    EXPECT_TRUE(SettingsFile().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)))
+        << SettingsFile().toStdString();
 
     const struct {
         const char* item;
@@ -202,9 +209,9 @@ TEST_F(ProjectFileTest, TheFileDialogsAskAsTheCommandNeeds) {
         bool saves;
         QString extension;
     } cases[] = {
-        {"Save1", "Save file", "Bitmap files (*.bmp)", personal, true, "bmp"},
-        {"Save2", "Save file", "Project files (*.xml)", shared, true, "xml"},
-        {"Read2", "Open file", "Project files (*.xml)", shared, false, ""},
+        {"Save1", "Save file", "Bitmap files (*.bmp)", pictures, true, "bmp"},
+        {"Save2", "Save file", "Project files (*.xml)", projects, true, "xml"},
+        {"Read2", "Open file", "Project files (*.xml)", projects, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -219,7 +226,21 @@ TEST_F(ProjectFileTest, TheFileDialogsAskAsTheCommandNeeds) {
         EXPECT_EQ(asked->existingOnly, !c.saves);
         EXPECT_EQ(asked->extension, c.extension);
         EXPECT_TRUE(answerer.texts.isEmpty());
+        // Missing on a fresh install, made for the dialog to open in.
+        EXPECT_TRUE(QDir(c.folder).exists());
     }
-    // The projects folder, missing on a fresh install, was made for the dialogs to open in.
-    EXPECT_TRUE(QDir(shared).exists());
+
+    ASSERT_TRUE(QDir(folder.path()).mkpath("work"));
+    fileAnswer = InFolder("study.bmp");
+    ClickMenu("Save1");
+    fileAnswer = InFolder("work/study.xml");
+    ClickMenu("Save2");
+    fileAnswer.reset();
+    const std::pair<const char*, QString> remembered[] = {
+        {"Save1", folder.path()}, {"Save2", InFolder("work")}, {"Read2", InFolder("work")}};
+    for (const auto& [item, last] : remembered) {
+        ClickMenu(item);
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(QDir(asked->folder), QDir(last)) << item;
+    }
 }

@@ -126,7 +126,7 @@ TEST_F(WindowTest, AFailedSaveAtExitIsReportedAndTheWindowStillCloses) {
 
 TEST_F(WindowTest, AFreshInstallWritesItsSettingsAndPaintsInTheTrueColours) {
     form.reset();
-    ASSERT_TRUE(QDir(brastelin::SharedDocumentsFolder() + "/ORV").removeRecursively());
+    ASSERT_TRUE(QDir(brastelin::UserSettingsFolder()).removeRecursively());
     OpenWindow();
 
     const QByteArray text = ReadSettings();

@@ -79,16 +79,16 @@ TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
         const char* text;
         bool enabled;
     } menu[] = {
-        {"Save1", "Save", true},
-        {"Exit1", "Exit", true},
-        {"Save2", "Save", true},
-        {"Read2", "Read", true},
-        {"Default1", "Default", true},
-        {"Skin1", "Skin", false},
-        {"About1", "About", false},
+        {"Save1", "&Save…", true},
+        {"Exit1", "E&xit", true},
+        {"Save2", "&Save…", true},
+        {"Read2", "&Read…", true},
+        {"Default1", "&Default", true},
+        {"Skin1", "&Skin…", false},
+        {"About1", "&About", false},
         {"Help1", "Help", false},
-        {"Checkforupdate1", "Check for update", false},
-        {"ZerpCtrlBtn", "Zerp Brastelin", true},
+        {"Checkforupdate1", "&Check for update", false},
+        {"ZerpCtrlBtn", "&Zerp Brastelin", true},
     };
     for (const auto& item : menu) {
         auto* action = form->findChild<QAction*>(item.item);

@@ -49,7 +49,7 @@ void WindowTest::ClickMenu(const char* item) {
 }
 
 QString WindowTest::SettingsFile() {
-    return brastelin::SharedDocumentsFolder() + "/ORV/Brastelin/Settings/Brastelin.ini";
+    return brastelin::UserSettingsFolder() + "Brastelin.ini";
 }
 
 void WindowTest::WriteSettings(const QByteArray& text) {
