@@ -51,7 +51,7 @@ void TForm1::ConnectEditor() {
 BitmapPoint TForm1::ViewToBitmap(QPoint position) const {
     const QPoint offset = PostView->ImageOffset();
     return brastelin::ViewToBitmap(position.x(), position.y(), offset.x(), offset.y(),
-                                   PostView->Zoom(), PostView->Zoom());
+                                   PostView->ViewZoom(), PostView->ViewZoom());
 }
 
 void TForm1::PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers) {

@@ -5,8 +5,12 @@
 #include "ui/swatch.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using brastelin::SidePictureSize;
@@ -88,4 +92,49 @@ TEST_F(HighDpi, ThePaintersPictureKeepsItsLinesSharp) {
                 << x << "," << y << ": " << std::hex << pixel;
         }
     }
+}
+
+TEST_F(HighDpi, OneToOneShowsOnePaintingPixelPerDevicePixel) {
+    // Single-pixel stripes both ways: any scaling would merge or double them.
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, (x + y) % 2 != 0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        }
+    }
+    brastelin::ImageView view;
+    view.resize(200, 150);
+    view.SetImage(image);
+    view.SetZoom(100);
+    EXPECT_EQ(view.ViewZoom(), 50);
+    const QImage shot = view.viewport()->grab().toImage();
+    const QPoint offset = view.ImageOffset() * 2;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ASSERT_EQ(shot.pixel(offset + QPoint(x, y)), image.pixel(x, y)) << x << "," << y;
+        }
+    }
+    // Below 100 % the reduced picture is made at device pixels too: at 50 % each device pixel
+    // is the even blend of two red and two blue painting pixels.
+    view.SetZoom(50);
+    const QImage reduced = view.viewport()->grab().toImage();
+    const QPoint reducedOffset = view.ImageOffset() * 2;
+    EXPECT_EQ(reduced.pixel(reducedOffset + QPoint(3, 3)), qRgb(128, 0, 128))
+        << std::hex << reduced.pixel(reducedOffset + QPoint(3, 3));
+}
+
+TEST_F(HighDpi, TheEditorMapsTheMouseToThePaintingPixelUnderItAtOneToOne) {
+    WriteSettings("[Settings]\r\nStart defaults=0\r\nWidth=320\r\nHeight=240\r\n");
+    OpenWindow();
+    QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* post = Find<brastelin::ImageView>("PostView");
+    post->SetZoom(100);
+    // Sent straight to the view: QTest's window-level mouse moves halve positions at this scale.
+    const QPointF at = post->ImageOffset() + QPoint(50, 40);
+    QMouseEvent move(QEvent::MouseMove, at, post->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(post->viewport(), &move);
+    EXPECT_EQ(Text("Label0"), "Position: 100, 80");
 }
