@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build asan bench fuzz bootstrap clean
+.PHONY: run test build asan bench fuzz package bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -27,6 +27,12 @@ bench: build
 	./build/dev/bench/brastelin_window_bench
 	./build/dev/bench/brastelin_edit_bench
 	./build/dev/bench/brastelin_view_bench
+
+# The Debian package, built from the dev tree and checked by lintian (errors fail the target).
+package: build
+	@scripts/bootstrap --package
+	cd build/dev && cpack
+	lintian --fail-on error build/dev/brastelin_*.deb
 
 fuzz:
 	@scripts/bootstrap --fuzz

@@ -11,4 +11,12 @@ QImage ImageOf(const Bitmap32& bitmap) {
     return SharedImageOf(bitmap).copy();
 }
 
+QPixmap PixelExactPixmap(const QImage& image, qreal devicePixelRatio) {
+    const QSize devicePixels = (QSizeF(image.size()) * devicePixelRatio).toSize();
+    QPixmap pixmap = QPixmap::fromImage(
+        image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
 } // namespace brastelin

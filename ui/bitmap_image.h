@@ -3,6 +3,7 @@
 #include "engine/bitmap32.h"
 
 #include <QImage>
+#include <QPixmap>
 
 namespace brastelin {
 
@@ -12,5 +13,9 @@ QImage SharedImageOf(const Bitmap32& bitmap);
 
 // A QImage of its own holding the bitmap's pixels, made by one straight copy.
 QImage ImageOf(const Bitmap32& bitmap);
+
+// A painting's picture for a label on a screen of the given device pixel ratio: enlarged to
+// device pixels by repeating pixels, never by blending, so its lines stay sharp.
+QPixmap PixelExactPixmap(const QImage& image, qreal devicePixelRatio);
 
 } // namespace brastelin

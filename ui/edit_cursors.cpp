@@ -11,9 +11,12 @@ namespace {
 
 constexpr int CursorSize = 32;
 
-// Draws on a transparent square; every shape gets a white halo so it shows on any colour.
-QPixmap DrawCursor(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(CursorSize, CursorSize);
+// Draws on a transparent square of CursorSize logical pixels; every shape gets a white halo so
+// it shows on any colour.
+QPixmap DrawCursor(qreal devicePixelRatio, const std::function<void(QPainter&)>& draw) {
+    const int side = qRound(CursorSize * devicePixelRatio);
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,8 +35,8 @@ void Outlined(QPainter& painter, const QPainterPath& path, const QColor& fill) {
 
 } // namespace
 
-QCursor PaintBucketCursor() {
-    const QPixmap pixmap = DrawCursor([](QPainter& painter) {
+QCursor PaintBucketCursor(qreal devicePixelRatio) {
+    const QPixmap pixmap = DrawCursor(devicePixelRatio, [](QPainter& painter) {
         // The bucket, tipped to the left, with paint running from its lip to the hot spot.
         QPainterPath bucket;
         bucket.moveTo(12, 10);
@@ -59,8 +62,8 @@ QCursor PaintBucketCursor() {
     return QCursor(pixmap, 4, 29);
 }
 
-QCursor MergeCursor() {
-    const QPixmap pixmap = DrawCursor([](QPainter& painter) {
+QCursor MergeCursor(qreal devicePixelRatio) {
+    const QPixmap pixmap = DrawCursor(devicePixelRatio, [](QPainter& painter) {
         QPainterPath arrow;
         arrow.moveTo(1, 1);
         arrow.lineTo(1, 18);

@@ -51,7 +51,7 @@ void TForm1::ConnectEditor() {
 BitmapPoint TForm1::ViewToBitmap(QPoint position) const {
     const QPoint offset = PostView->ImageOffset();
     return brastelin::ViewToBitmap(position.x(), position.y(), offset.x(), offset.y(),
-                                   PostView->Zoom(), PostView->Zoom());
+                                   PostView->ViewZoom(), PostView->ViewZoom());
 }
 
 void TForm1::PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers) {
@@ -212,9 +212,9 @@ void TForm1::SetPaintColours(Swatch* shape) {
 void TForm1::PostGUI() {
     ColorPanel->setVisible(RBRecolor->isChecked());
     if (RBRecolor->isChecked()) {
-        PostView->setCursor(PaintBucketCursor());
+        PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
     } else if (RBMerge->isChecked()) {
-        PostView->setCursor(MergeCursor());
+        PostView->setCursor(MergeCursor(PostView->devicePixelRatio()));
     } else {
         PostView->setCursor(Qt::SplitVCursor);
     }

@@ -62,12 +62,12 @@ void ImageView::SetZoom(double percent) {
 
 void ImageView::ZoomAbout(QPoint position, double percent) {
     const QPoint offset = ImageOffset();
-    const double imageX = (position.x() - offset.x()) / zoom_;
-    const double imageY = (position.y() - offset.y()) / zoom_;
+    const double imageX = (position.x() - offset.x()) / ViewZoom();
+    const double imageY = (position.y() - offset.y()) / ViewZoom();
     SetZoom(percent);
     // A larger image than the view has offset -scroll position.
-    SetScrollPosition({static_cast<int>(std::lround(imageX * zoom_)) - position.x(),
-                       static_cast<int>(std::lround(imageY * zoom_)) - position.y()});
+    SetScrollPosition({static_cast<int>(std::lround(imageX * ViewZoom())) - position.x(),
+                       static_cast<int>(std::lround(imageY * ViewZoom())) - position.y()});
 }
 
 void ImageView::SetZoomValue(double percent) {
@@ -78,7 +78,14 @@ void ImageView::SetZoomValue(double percent) {
     }
 }
 
+// The shown picture in logical pixels, for the layout and the scroll bars.
 QSize ImageView::ZoomedSize() const {
+    return {static_cast<int>(std::lround(image_.width() * ViewZoom() / 100)),
+            static_cast<int>(std::lround(image_.height() * ViewZoom() / 100))};
+}
+
+// The shown picture in device pixels, which the painting's pixels are mapped onto.
+QSize ImageView::DeviceSize() const {
     return {static_cast<int>(std::lround(image_.width() * zoom_ / 100)),
             static_cast<int>(std::lround(image_.height() * zoom_ / 100))};
 }
@@ -109,8 +116,9 @@ void ImageView::UpdateScrollRange() {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!image_.isNull()) {
             const QSize view = viewport()->size();
-            SetZoomValue(100 * std::min(static_cast<double>(view.width()) / image_.width(),
-                                        static_cast<double>(view.height()) / image_.height()));
+            SetZoomValue(100 * devicePixelRatioF() *
+                         std::min(static_cast<double>(view.width()) / image_.width(),
+                                  static_cast<double>(view.height()) / image_.height()));
         }
     } else {
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -129,19 +137,21 @@ void ImageView::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(viewport());
-    const QSize shown = ZoomedSize();
+    const QSize shown = DeviceSize();
     if (shown.width() < image_.width() || shown.height() < image_.height()) {
         painter.drawImage(ImageOffset(), Reduced());
     } else {
-        // Only the part inside the view is scaled.
+        // Only the part inside the view is scaled; the target covers whole device pixels.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(ImageOffset(), shown), image_);
+        painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
     }
 }
 
 const QImage& ImageView::Reduced() {
-    if (reduced_.isNull()) {
-        reduced_ = AreaSampled(image_, ZoomedSize());
+    // Made at device pixels; a move to a screen of another density makes it anew.
+    if (reduced_.isNull() || reduced_.devicePixelRatio() != devicePixelRatioF()) {
+        reduced_ = AreaSampled(image_, DeviceSize());
+        reduced_.setDevicePixelRatio(devicePixelRatioF());
     }
     return reduced_;
 }

@@ -9,6 +9,8 @@ namespace brastelin {
 // with scroll bars. Below 100 % each screen pixel shows the average of the image area it
 // covers, so no line of a painting drops out; from 100 % on, nearest-neighbour sampling keeps
 // every painting pixel a sharp block. The reduced picture is made once per zoom and kept.
+// The zoom counts device pixels: at 100 % one painting pixel covers one device pixel, also on
+// a high-density screen, where the picture then takes fewer logical pixels.
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -27,9 +29,11 @@ public:
     void SetAutoFit(bool on);
     bool AutoFit() const { return autoFit_; }
 
-    // Zoom in percent; setting it turns AutoFit off.
+    // Zoom in percent of device pixels; setting it turns AutoFit off.
     void SetZoom(double percent);
     double Zoom() const { return zoom_; }
+    // The zoom in percent of the view's logical pixels, in which its mouse positions come.
+    double ViewZoom() const { return zoom_ / devicePixelRatioF(); }
 
     // Zoom in percent about a view position: the image point under it stays there when the
     // image is larger than the view.
@@ -63,6 +67,7 @@ protected:
 
 private:
     QSize ZoomedSize() const;
+    QSize DeviceSize() const;
     void UpdateScrollRange();
     void SetZoomValue(double percent);
     const QImage& Reduced();

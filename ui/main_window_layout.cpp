@@ -1,5 +1,6 @@
 // Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
 #include "ui/baseplate_table.h"
+#include "ui/bitmap_image.h"
 #include "ui/edit_cursors.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -66,7 +67,7 @@ QCheckBox* MakeCheck(const char* name, const char* caption, bool checked) {
 QToolButton* MakeSideButton(const char* name, const char* caption, SidePicture picture) {
     auto* button = Named(new QToolButton, name);
     button->setText(QString::fromLatin1(caption));
-    button->setIcon(QIcon(DrawSidePicture(picture)));
+    button->setIcon(SidePictureIcon(picture));
     button->setIconSize(QSize(SidePictureSize, SidePictureSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -214,7 +215,7 @@ QWidget* TForm1::BuildPostPage() {
     TabPost = Named(new QWidget, "TabPost");
     auto* layout = new QVBoxLayout(TabPost);
     PostView = Named(new ImageView, "PostView");
-    PostView->setCursor(PaintBucketCursor());
+    PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
     PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
     layout->addWidget(PostView, 1);
 
@@ -371,7 +372,7 @@ void TForm1::BuildZerpPanel() {
     ZerpPanel = Named(new QWidget(TabHidden), "ZerpPanel");
     auto* layout = new QHBoxLayout(ZerpPanel);
     auto* picture = MakeLabel("BrastelinImg");
-    picture->setPixmap(QPixmap::fromImage(ZerpPicture(140)));
+    picture->setPixmap(PixelExactPixmap(ZerpPicture(140), ZerpPanel->devicePixelRatio()));
     layout->addWidget(picture);
     auto* biography = MakeLabel(
         "ZerpLbl",

@@ -1,7 +1,11 @@
 #include "ui/side_pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace brastelin {
 
@@ -85,12 +89,7 @@ void DrawTickedBoxes(QPainter& p) {
     }
 }
 
-} // namespace
-
-QPixmap DrawSidePicture(SidePicture picture) {
-    QPixmap pixmap(SidePictureSize, SidePictureSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void DrawPicture(QPainter& painter, SidePicture picture) {
     painter.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
     case SidePicture::Quick:
@@ -106,7 +105,48 @@ QPixmap DrawSidePicture(SidePicture picture) {
         DrawTickedBoxes(painter);
         break;
     }
-    return pixmap;
+}
+
+// Draws the picture, designed on SidePictureSize logical pixels, into a pixmap of exactly the
+// device pixels asked for.
+class SidePictureEngine : public QIconEngine {
+public:
+    explicit SidePictureEngine(SidePicture picture) : picture_(picture) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            painter.scale(static_cast<qreal>(size.width()) / SidePictureSize,
+                          static_cast<qreal>(size.height()) / SidePictureSize);
+            DrawPicture(painter, picture_);
+        }
+        if (mode == QIcon::Normal) {
+            return pixmap;
+        }
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap shown = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), shown);
+    }
+
+    QIconEngine* clone() const override { return new SidePictureEngine(picture_); }
+
+private:
+    SidePicture picture_;
+};
+
+} // namespace
+
+QIcon SidePictureIcon(SidePicture picture) {
+    return QIcon(new SidePictureEngine(picture));
 }
 
 } // namespace brastelin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 
 namespace brastelin {
 
@@ -14,6 +14,8 @@ enum class SidePicture {
 
 inline constexpr int SidePictureSize = 48;
 
-QPixmap DrawSidePicture(SidePicture picture);
+// The picture as an icon that draws itself anew at every size and device pixel ratio it is
+// asked for, so it stays sharp on a high-resolution screen.
+QIcon SidePictureIcon(SidePicture picture);
 
 } // namespace brastelin

@@ -2,8 +2,22 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace brastelin {
+
+namespace {
+
+// A frame `width` logical pixels wide along the inside of the widget, filled rather than
+// stroked, so it covers whole device pixels at any scale and leaves no stray corner pixel.
+void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+    QPainterPath frame;
+    frame.addRect(rect);
+    frame.addRect(rect.adjusted(width, width, -width, -width));
+    painter.fillPath(frame, colour);
+}
+
+} // namespace
 
 Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
     setFocusPolicy(Qt::StrongFocus);
@@ -17,11 +31,10 @@ void Swatch::SetColour(const QColor& colour) {
 void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillFrame(painter, rect(), 1, palette().color(QPalette::Dark));
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
 }
 
@@ -47,9 +60,7 @@ SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {
 
 void SwatchMarker::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 128, 128), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    FillFrame(painter, rect(), 2, QColor(0, 128, 128));
 }
 
 } // namespace brastelin

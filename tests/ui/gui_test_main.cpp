@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef BRASTELIN_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", BRASTELIN_TEST_SCALE_FACTOR);
+#endif
     QStandardPaths::setTestModeEnabled(true);
 
     brastelin::Application app(argc, argv);
