@@ -2,14 +2,14 @@
 
 #include "persistence/ascii_text.h"
 #include "persistence/safe_file.h"
+#include "persistence/text_encoding.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brastelin {
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
     return TrimmedOf(text, " \t");
@@ -47,21 +47,20 @@ void RequireLineSafe(std::string_view what, std::string_view text) {
 
 } // namespace
 
-IniFile IniFile::Parse(std::string_view text) {
+IniFile IniFile::Parse(std::string_view bytes) {
     IniFile file;
-    // Editors that save with a byte order mark would otherwise hide the first section.
-    file.byteOrderMark_ = text.starts_with(ByteOrderMark);
-    if (file.byteOrderMark_) {
-        text.remove_prefix(ByteOrderMark.size());
-    }
+    // Editors that save with a byte order mark, or in UTF-16, would otherwise hide every section.
+    const DecodedText decoded = DecodeText(bytes);
+    file.encoding_ = decoded.Encoding;
+    std::string_view text = decoded.Text;
+    // Lines end in CR LF, LF, or a lone CR as some editors write.
     while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
+        const size_t end = text.find_first_of("\r\n");
+        file.lines_.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
         }
-        file.lines_.emplace_back(line);
+        text.remove_prefix(text.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
     }
     return file;
 }
@@ -69,6 +68,11 @@ IniFile IniFile::Parse(std::string_view text) {
 IniFile IniFile::Load(const std::filesystem::path& file) {
     const auto text = ReadWholeFileIfPresent(file, MaxFileBytes);
     return text ? Parse(*text) : IniFile{};
+}
+
+bool IniFile::IsBlank() const {
+    return std::all_of(lines_.begin(), lines_.end(),
+                       [](const std::string& line) { return Trimmed(line).empty(); });
 }
 
 std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
@@ -139,12 +143,12 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
 }
 
 std::string IniFile::Text() const {
-    std::string text(byteOrderMark_ ? ByteOrderMark : "");
+    std::string text;
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";
     }
-    return text;
+    return EncodeText(text, encoding_);
 }
 
 void IniFile::Save(const std::filesystem::path& file) const {

@@ -24,6 +24,7 @@ struct ParameterKey {
 using S = PaintSettings;
 
 constexpr const char* FallbackColourText = "FF00FF"; // magenta
+constexpr std::string_view AutosaveKey = "Autosave";
 
 // In the order they are written, between "Type" and the colours.
 constexpr ParameterKey ParameterKeys[] = {
@@ -46,7 +47,7 @@ constexpr ParameterKey ParameterKeys[] = {
     {"Autostart", &S::CBAutoStart},
     {"Autorefresh", &S::CBAuto},
     {"Automerge", &S::CBMerge},
-    {"Autosave", &S::CBSaveExit},
+    {AutosaveKey, &S::CBSaveExit},
     {"Randomise", &S::CBRandom},
     {"Remove edge", &S::CBEdge},
     {"Start defaults", &S::CBDefaults},
@@ -150,6 +151,10 @@ SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
         }
     }
     return load;
+}
+
+void WriteAutosave(IniFile& file, std::string_view section, bool on) {
+    file.Write(section, AutosaveKey, on ? "1" : "0");
 }
 
 void WriteSettingsValues(IniFile& file, std::string_view section, const SettingsValues& values) {

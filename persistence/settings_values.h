@@ -44,6 +44,9 @@ struct SettingsLoad {
 };
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section);
 
+// Writes only " Save settings at exit" ("Autosave") to the section.
+void WriteAutosave(IniFile& file, std::string_view section, bool on);
+
 // Writes every key to the section: existing keys in place, new ones at the end of the section.
 void WriteSettingsValues(IniFile& file, std::string_view section, const SettingsValues& values);
 

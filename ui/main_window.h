@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -95,6 +96,7 @@ private:
     void SetDefaults();
     [[nodiscard]] std::string CreateInitialSettings();
     std::filesystem::path SettingsFile() const;
+    void SaveAutosaveOff();
     void ReportWhenShown(const std::string& problem);
 
     // The controls set from the values of a file, each change running its handler.
@@ -144,6 +146,8 @@ private:
     FileDialogRunner RunFileDialog = ExecFileDialog;
     // The skin the settings file names; written back unchanged at exit.
     int32_t SkinIndex = 0;
+    // Start-up problems waiting for the window to be up.
+    QStringList ProblemsToReport;
 
     // Menu.
     QAction* Save1 = nullptr;

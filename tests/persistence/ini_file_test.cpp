@@ -69,6 +69,33 @@ TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
     EXPECT_EQ(IniFile::Parse(twice.Text()).Text(), twice.Text());
 }
 
+// The text in UTF-16 with its byte order mark; the tests use ASCII only.
+std::string Utf16(std::string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+TEST(IniFile, ReadsUtf16AndWritesItBackSo) {
+    for (bool bigEndian : {false, true}) {
+        IniFile file = IniFile::Parse(Utf16("[Settings]\r\nPen width=7\r\nMine=1\r\n", bigEndian));
+        EXPECT_EQ(file.Read("Settings", "Pen width"), "7") << bigEndian;
+        file.Write("Settings", "Pen width", "8");
+        EXPECT_EQ(file.Text(), Utf16("[Settings]\r\nPen width=8\r\nMine=1\r\n", bigEndian))
+            << bigEndian;
+    }
+}
+
+TEST(IniFile, TakesALoneCarriageReturnForALineEnd) {
+    IniFile file = IniFile::Parse("[Settings]\rPen width=7\rGrid size=9\n\r\nType=2");
+    EXPECT_EQ(file.Read("Settings", "Pen width"), "7");
+    EXPECT_EQ(file.Read("Settings", "Grid size"), "9");
+    EXPECT_EQ(file.Read("Settings", "Type"), "2");
+    EXPECT_EQ(file.Text(), "[Settings]\r\nPen width=7\r\nGrid size=9\r\n\r\nType=2\r\n");
+}
+
 TEST(IniFile, RefusesNamesAndValuesThatWouldBreakTheLayout) {
     IniFile file;
     EXPECT_THROW(file.Write("S", "Key", "1\r\n[Evil]"), std::invalid_argument);

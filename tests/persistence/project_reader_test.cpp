@@ -1,5 +1,6 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "named_pipe.h"
 #include "persistence/errors.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
@@ -136,8 +137,7 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
         {Replaced(valid, "<bottom>198</bottom>", "<bottom>-1</bottom>"),
          {"area 1", "<bottom> less than <top>"}},
         {std::string(1, '\0') + valid, {"line 1, column 1", "NUL"}},
-        {Replaced(valid, "<black>", std::string("<black>1") + '\0'),
-         {"line 24, column 11", "NUL"}},
+        {Replaced(valid, "<black>", std::string("<black>1") + '\0'), {"line 24, column 11", "NUL"}},
     };
     for (const BadProject& bad : cases) {
         try {
@@ -156,17 +156,25 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
 
 TEST(ProjectReader, ReadsTheWholeTextOfAValueThatACommentOrCdataSplits) {
     const std::string valid = ValidProject();
-    const ProjectData comment = ParseProject(
-        Replaced(Replaced(Replaced(valid, "<penwidth>12<", "<penwidth>1<!-- -->2<"),
-                          "<left>150<", "<left>1<!-- x -->50<"),
-                 "<colour1>FF0000<", "<colour1>FF<!-- -->0000<"),
-        "p.xml");
+    const ProjectData comment =
+        ParseProject(Replaced(Replaced(Replaced(valid, "<penwidth>12<", "<penwidth>1<!-- -->2<"),
+                                       "<left>150<", "<left>1<!-- x -->50<"),
+                              "<colour1>FF0000<", "<colour1>FF<!-- -->0000<"),
+                     "p.xml");
     EXPECT_EQ(comment.PenWidth, 12);
     EXPECT_EQ(comment.Areas[1].Bounds.Left, 150);
     EXPECT_EQ(comment.Colours[1], 255u);
     const ProjectData cdata =
         ParseProject(Replaced(valid, "<width>300<", "<width>3<![CDATA[00]]><"), "p.xml");
     EXPECT_EQ(cdata.Width, 300);
+}
+
+TEST(ProjectReader, RefusesANamedPipeWithoutWaitingForAWriter) {
+    test::TempFolder folder;
+    test::MakeNamedPipe(folder / "pipe.xml");
+    const std::string message = test::FileErrorWithoutWaiting(
+        folder / "pipe.xml", [&] { ReadProjectFile(folder / "pipe.xml"); });
+    EXPECT_NE(message.find("pipe.xml\": it is not a file"), std::string::npos) << message;
 }
 
 TEST(ProjectReader, AFileThatCannotBeReadIsAnErrorNamingIt) {
