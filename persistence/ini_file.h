@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace brastelin {
@@ -32,9 +34,24 @@ public:
     bool HasSection(std::string_view section) const { return FindSection(section).has_value(); }
     // Whether every line is empty or blanks only.
     bool IsBlank() const;
+
+    // The values of one section, found in a single pass over it, for reading many keys.
+    class Section {
+    public:
+        std::optional<std::string> Read(std::string_view key) const;
+
+    private:
+        friend class IniFile;
+        std::unordered_map<std::string, std::string> values_; // by key in lower case
+    };
+    Section ReadSection(std::string_view section) const;
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
 
-    // Throws std::invalid_argument for a name or value that would break the line layout.
+    // Writes many keys of one section in a single pass, each as Write does. Throws
+    // std::invalid_argument, before writing any, for a name or value that would break the line
+    // layout.
+    using KeyValue = std::pair<std::string, std::string>;
+    void WriteSection(std::string_view section, const std::vector<KeyValue>& values);
     void Write(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Text() const;
@@ -49,7 +66,6 @@ private:
         size_t last;
     };
     std::optional<Span> FindSection(std::string_view section) const;
-    std::optional<size_t> FindKey(const Span& span, std::string_view key) const;
 
     std::vector<std::string> lines_;
     TextEncoding encoding_ = TextEncoding::Plain;

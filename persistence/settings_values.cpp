@@ -63,15 +63,13 @@ std::string SpinText(double value) {
     return std::string(text, result.ptr);
 }
 
-std::optional<int32_t> ReadNumber(const IniFile& file, std::string_view section,
-                                  std::string_view key) {
-    const auto text = file.Read(section, key);
+std::optional<int32_t> ReadNumber(const IniFile::Section& values, std::string_view key) {
+    const auto text = values.Read(key);
     return text ? ParseWholeNumber(*text) : std::nullopt;
 }
 
-void ReadParameter(const IniFile& file, std::string_view section, const ParameterKey& key,
-                   PaintSettings& paint) {
-    const auto number = ReadNumber(file, section, key.Name);
+void ReadParameter(const IniFile::Section& values, const ParameterKey& key, PaintSettings& paint) {
+    const auto number = ReadNumber(values, key.Name);
     if (!number) {
         return;
     }
@@ -136,15 +134,16 @@ const std::vector<std::string>& SettingsKeys() {
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
     SettingsLoad load{FallbackSettingsValues(), {}};
     SettingsValues& values = load.Values;
-    values.Skin = ReadNumber(file, section, "Skin").value_or(values.Skin);
-    values.PaintType = PaintTypeOf(ReadNumber(file, section, "Type").value_or(1));
+    const IniFile::Section stored = file.ReadSection(section);
+    values.Skin = ReadNumber(stored, "Skin").value_or(values.Skin);
+    values.PaintType = PaintTypeOf(ReadNumber(stored, "Type").value_or(1));
     for (const ParameterKey& key : ParameterKeys) {
-        ReadParameter(file, section, key, values.Paint);
+        ReadParameter(stored, key, values.Paint);
     }
     for (int n = 1; n <= PaletteSize; ++n) {
         const std::string key = ColourKey(n);
         try {
-            values.Colours[n] = Hex2Color(file.Read(section, key).value_or(FallbackColourText));
+            values.Colours[n] = Hex2Color(stored.Read(key).value_or(FallbackColourText));
         } catch (const ColourTextError& error) {
             load.Error = "[" + std::string(section) + "] " + key + ": " + error.what();
             break;
@@ -158,14 +157,15 @@ void WriteAutosave(IniFile& file, std::string_view section, bool on) {
 }
 
 void WriteSettingsValues(IniFile& file, std::string_view section, const SettingsValues& values) {
-    file.Write(section, "Skin", std::to_string(values.Skin));
-    file.Write(section, "Type", std::to_string(values.PaintType));
+    std::vector<IniFile::KeyValue> keys{{"Skin", std::to_string(values.Skin)},
+                                        {"Type", std::to_string(values.PaintType)}};
     for (const ParameterKey& key : ParameterKeys) {
-        file.Write(section, key.Name, ParameterText(key, values.Paint));
+        keys.emplace_back(key.Name, ParameterText(key, values.Paint));
     }
     for (int n = 1; n <= PaletteSize; ++n) {
-        file.Write(section, ColourKey(n), Color2Hex(values.Colours[n]));
+        keys.emplace_back(ColourKey(n), Color2Hex(values.Colours[n]));
     }
+    file.WriteSection(section, keys);
 }
 
 } // namespace brastelin

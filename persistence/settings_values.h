@@ -22,6 +22,8 @@ struct SettingsValues {
     uint8_t PaintType = 1;
     PaintSettings Paint;
     SwatchColours Colours{};
+
+    bool operator==(const SettingsValues&) const = default;
 };
 
 // The values a missing key gives: they differ from the window's own (grid 20, pen 4, depth 5,

@@ -58,6 +58,14 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse) {
                            "Pen width=4\r\n");
 }
 
+TEST(IniFile, WritesManyKeysOfASectionAsOneWriteEach) {
+    IniFile file = IniFile::Parse("[S]\nOld=1\nold=2\n\n[T]\nX=1\n");
+    file.WriteSection("s", {{"OLD", "3"}, {"New", "4"}, {"Next", "5"}, {"NEW", "6"}});
+    EXPECT_EQ(file.Text(), "[S]\r\nOLD=3\r\nold=2\r\nNEW=6\r\nNext=5\r\n\r\n[T]\r\nX=1\r\n");
+    EXPECT_THROW(file.WriteSection("T", {{"Y", "1"}, {"Z", "1\n"}}), std::invalid_argument);
+    EXPECT_EQ(file.Read("T", "Y"), std::nullopt);
+}
+
 TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
     const std::string mark = "\xEF\xBB\xBF";
     IniFile file = IniFile::Parse(mark + "[Settings]\r\nType=2\r\n");
