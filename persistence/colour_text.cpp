@@ -14,7 +14,8 @@ uint32_t HexPiece(std::string_view text, size_t start) {
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value, 16);
     if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size()) {
         throw ColourTextError("'" + std::string(text) +
-                              "' is not a colour text: six hexadecimal digits RRGGBB expected");
+                              "' is not a colour text: five or six hexadecimal digits RRGGBB "
+                              "expected (characters after the sixth are ignored)");
     }
     return value;
 }

@@ -17,7 +17,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A colour text that is not six hexadecimal digits RRGGBB.
+// A colour text that does not start with five or six hexadecimal digits RRGGBB.
 class ColourTextError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -2,14 +2,14 @@
 
 #include "persistence/ascii_text.h"
 #include "persistence/safe_file.h"
+#include "persistence/text_encoding.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brastelin {
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
     return TrimmedOf(text, " \t");
@@ -47,21 +47,29 @@ void RequireLineSafe(std::string_view what, std::string_view text) {
 
 } // namespace
 
-IniFile IniFile::Parse(std::string_view text) {
+IniFile IniFile::Parse(std::string_view bytes) {
     IniFile file;
-    // Editors that save with a byte order mark would otherwise hide the first section.
-    file.byteOrderMark_ = text.starts_with(ByteOrderMark);
-    if (file.byteOrderMark_) {
-        text.remove_prefix(ByteOrderMark.size());
-    }
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
+    // Editors that save with a byte order mark, or in UTF-16, would otherwise hide every section.
+    const DecodedText decoded = DecodeText(bytes);
+    file.encoding_ = decoded.Encoding;
+    const std::string_view text = decoded.Text;
+    // Lines end in CR LF, LF, or a lone CR as some editors write. The next of each is looked for
+    // only once passed, so a file without one is not searched through again for every line.
+    size_t nextLf = text.find('\n');
+    size_t nextCr = text.find('\r');
+    for (size_t start = 0; start < text.size();) {
+        if (nextLf < start) {
+            nextLf = text.find('\n', start);
         }
-        file.lines_.emplace_back(line);
+        if (nextCr < start) {
+            nextCr = text.find('\r', start);
+        }
+        const size_t end = std::min(nextLf, nextCr);
+        file.lines_.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
     }
     return file;
 }
@@ -69,6 +77,11 @@ IniFile IniFile::Parse(std::string_view text) {
 IniFile IniFile::Load(const std::filesystem::path& file) {
     const auto text = ReadWholeFileIfPresent(file, MaxFileBytes);
     return text ? Parse(*text) : IniFile{};
+}
+
+bool IniFile::IsBlank() const {
+    return std::all_of(lines_.begin(), lines_.end(),
+                       [](const std::string& line) { return Trimmed(line).empty(); });
 }
 
 std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
@@ -86,65 +99,87 @@ std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) cons
     return std::nullopt;
 }
 
-std::optional<size_t> IniFile::FindKey(const Span& span, std::string_view key) const {
-    for (size_t i = span.first; i < span.last; ++i) {
-        const auto line = KeyLineOf(lines_[i]);
-        if (line && SameNameIgnoringCase(line->key, key)) {
-            return i;
+IniFile::Section IniFile::ReadSection(std::string_view section) const {
+    Section values;
+    if (const auto span = FindSection(section)) {
+        for (size_t i = span->first; i < span->last; ++i) {
+            if (const auto line = KeyLineOf(lines_[i])) {
+                values.values_.try_emplace(LowerCase(line->key),
+                                           line->value.substr(0, MaxValueLength));
+            }
         }
     }
-    return std::nullopt;
+    return values;
+}
+
+std::optional<std::string> IniFile::Section::Read(std::string_view key) const {
+    const auto found = values_.find(LowerCase(key));
+    if (found == values_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
-    const auto span = FindSection(section);
-    if (!span) {
-        return std::nullopt;
-    }
-    const auto index = FindKey(*span, key);
-    if (!index) {
-        return std::nullopt;
-    }
-    return std::string(KeyLineOf(lines_[*index])->value.substr(0, MaxValueLength));
+    return ReadSection(section).Read(key);
 }
 
-void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::WriteSection(std::string_view section, const std::vector<KeyValue>& values) {
     RequireLineSafe("section name", section);
-    RequireLineSafe("key", key);
-    RequireLineSafe("value", value);
-    if (Trimmed(key).empty() || key.find('=') != std::string_view::npos ||
-        Trimmed(key).starts_with('[') || Trimmed(key).starts_with(';') ||
-        section.find(']') != std::string_view::npos) {
-        throw std::invalid_argument("\"" + std::string(key) + "\" in [" + std::string(section) +
-                                    "] cannot be written as a settings key");
+    for (const auto& [key, value] : values) {
+        RequireLineSafe("key", key);
+        RequireLineSafe("value", value);
+        if (Trimmed(key).empty() || key.find('=') != std::string::npos ||
+            Trimmed(key).starts_with('[') || Trimmed(key).starts_with(';') ||
+            section.find(']') != std::string_view::npos) {
+            throw std::invalid_argument("\"" + key + "\" in [" + std::string(section) +
+                                        "] cannot be written as a settings key");
+        }
     }
-    std::string line = std::string(key) + "=" + std::string(value);
-    const auto span = FindSection(section);
+    auto span = FindSection(section);
     if (!span) {
         lines_.push_back("[" + std::string(section) + "]");
-        lines_.push_back(std::move(line));
-        return;
+        span = Span{lines_.size(), lines_.size()};
     }
-    if (const auto index = FindKey(*span, key)) {
-        lines_[*index] = std::move(line);
-        return;
-    }
-    // After the last line of the section that is not blank, so a blank line that separates it
-    // from the next section stays where it is.
+    // New keys go after the last line of the section that is not blank, so a blank line that
+    // separates it from the next section stays where it is. Every key line stands before that.
     size_t insert = span->last;
     while (insert > span->first && Trimmed(lines_[insert - 1]).empty()) {
         --insert;
     }
-    lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(insert), std::move(line));
+    std::unordered_map<std::string, size_t> lineOfKey; // the first line of each key
+    for (size_t i = span->first; i < insert; ++i) {
+        if (const auto line = KeyLineOf(lines_[i])) {
+            lineOfKey.try_emplace(LowerCase(line->key), i);
+        }
+    }
+    std::vector<std::string> added;
+    for (const auto& [key, value] : values) {
+        std::string line = key + "=" + value;
+        const auto [at, isNew] = lineOfKey.try_emplace(LowerCase(key), insert + added.size());
+        if (isNew) {
+            added.push_back(std::move(line));
+        } else if (at->second >= insert) {
+            added[at->second - insert] = std::move(line);
+        } else {
+            lines_[at->second] = std::move(line);
+        }
+    }
+    lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(insert),
+                  std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    WriteSection(section, {{std::string(key), std::string(value)}});
 }
 
 std::string IniFile::Text() const {
-    std::string text(byteOrderMark_ ? ByteOrderMark : "");
+    std::string text;
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";
     }
-    return text;
+    return EncodeText(text, encoding_);
 }
 
 void IniFile::Save(const std::filesystem::path& file) const {

@@ -76,12 +76,11 @@ void ApplyProject(const ProjectData& project, Painting& painting, PaintSettings&
 
     painting.AreaCount = static_cast<int32_t>(project.Areas.size());
     for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {
-        if (const auto& area = project.Areas[static_cast<size_t>(slot) - 1]) {
-            painting.Areas[slot] = area->Bounds;
-            painting.AreaSizes[slot] = area->Size;
-            if (IsAreaColour(area->Colour)) {
-                painting.AreaColours[slot] = area->Colour;
-            }
+        const ProjectArea& area = project.Areas[static_cast<size_t>(slot) - 1];
+        painting.Areas[slot] = area.Bounds;
+        painting.AreaSizes[slot] = area.Size;
+        if (IsAreaColour(area.Colour)) {
+            painting.AreaColours[slot] = area.Colour;
         }
         // A name that matched nothing keeps the slot's colour; one that never had any has no
         // palette entry to be drawn with.

@@ -4,7 +4,6 @@
 #include "persistence/colour_text.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace brastelin {
@@ -44,8 +43,8 @@ struct ProjectData {
     int32_t Horz = 0;
     int32_t Vert = 0;
     int32_t Baseplate = 0;
-    // Slot i + 1 of the area table; no value where the child of `areas` is not an `area`.
-    std::vector<std::optional<ProjectArea>> Areas;
+    // Slot i + 1 of the area table.
+    std::vector<ProjectArea> Areas;
 
     bool operator==(const ProjectData&) const = default;
 };
@@ -55,8 +54,8 @@ ProjectData ProjectDataOf(const Painting& painting, const PaintSettings& setting
 
 // Puts a project that was read into the painting model and the parameters, as the controls
 // would take each value (clamped to their ranges); unchecks merging. Slots above the project's
-// areas, and slots of children that are not an `area`, keep what they held; a slot left without
-// a colour becomes white. Does not draw: see RedrawPainting.
+// areas keep what they held; a slot left without a colour becomes white. Does not draw: see
+// RedrawPainting.
 void ApplyProject(const ProjectData& project, Painting& painting, PaintSettings& settings);
 
 } // namespace brastelin

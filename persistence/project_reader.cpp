@@ -49,18 +49,26 @@ private:
         throw FileFormatError("Cannot read the project \"" + fileName_ + "\": " + problem);
     }
 
+    // "line L, column C" of a byte of the text; an offset past its end is the end.
+    std::string Place(ptrdiff_t offset) const {
+        const std::string_view before = text_.substr(
+            0, std::min(static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)), text_.size()));
+        const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+        const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
+
     pugi::xml_node ParseDocument() {
+        // The parser takes a NUL for the end of the text and then reports some later place.
+        if (const size_t nul = text_.find('\0'); nul != std::string_view::npos) {
+            Fail("it is not well-formed XML (" + Place(static_cast<ptrdiff_t>(nul)) +
+                 ": a NUL byte, which XML does not allow)");
+        }
         const pugi::xml_parse_result result =
             document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
         if (!result) {
-            const std::string_view before =
-                text_.substr(0, std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)),
-                                         text_.size()));
-            const size_t line =
-                1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
-            const size_t column = before.size() - (before.rfind('\n') + 1) + 1;
-            Fail("it is not well-formed XML (line " + std::to_string(line) + ", column " +
-                 std::to_string(column) + ": " + result.description() + ")");
+            Fail("it is not well-formed XML (" + Place(result.offset) + ": " +
+                 result.description() + ")");
         }
         return document_.document_element();
     }
@@ -75,8 +83,19 @@ private:
         Fail("the element " + Tag(name) + " is missing");
     }
 
+    // All of an element's own text: a comment or a CDATA section may split it into pieces.
+    static std::string TextOf(pugi::xml_node element) {
+        std::string text;
+        for (pugi::xml_node child : element.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                text += child.value();
+            }
+        }
+        return text;
+    }
+
     int32_t WholeNumber(pugi::xml_node element, const std::string& where) const {
-        const std::string_view text = element.text().get();
+        const std::string text = TextOf(element);
         const auto number = ParseWholeNumber(text);
         if (!number) {
             Fail(where + " holds " + Quoted(text) + ", which is not a whole number");
@@ -90,14 +109,14 @@ private:
         if (const auto field = std::get_if<int32_t ProjectData::*>(&element.Field)) {
             project.*(*field) = WholeNumber(node, where);
         } else if (const auto colour = std::get_if<ColourField>(&element.Field)) {
-            const std::string_view text = TrimmedOf(node.text().get(), LineBlanks);
+            const std::string text = TextOf(node);
             try {
-                project.Colours[colour->Swatch] = Hex2Color(text);
+                project.Colours[colour->Swatch] = Hex2Color(TrimmedOf(text, LineBlanks));
             } catch (const ColourTextError& error) {
                 Fail(where + ": " + error.what());
             }
         } else {
-            project.Edge = EdgeOf(node.text().get(), where);
+            project.Edge = EdgeOf(TextOf(node), where);
         }
     }
 
@@ -133,9 +152,13 @@ private:
             if (child.type() != pugi::node_element) {
                 continue;
             }
-            const bool isArea = std::string_view(child.name()) == "area";
-            project.Areas.push_back(isArea ? std::optional(ReadArea(child, project))
-                                           : std::nullopt);
+            // Any other child would load as an empty slot: the painting lost without a word.
+            if (std::string_view(child.name()) != "area") {
+                Fail("child " + std::to_string(project.Areas.size() + 1) + " of <areas> (" +
+                     Place(child.offset_debug()) + ") is " + Tag(child.name()) +
+                     "; only <area> elements belong there");
+            }
+            project.Areas.push_back(ReadArea(child, project));
         }
     }
 
@@ -157,7 +180,14 @@ private:
         }
         const Rect bounds{numbers[0], numbers[1], numbers[2], numbers[3]};
         RequireInside(bounds, project, number);
-        return ProjectArea{bounds, numbers[4], ColourIndexOf(values[5].text().get())};
+        RequireUpright(bounds, number);
+        return ProjectArea{bounds, numbers[4], ColourIndexOf(TextOf(values[5]))};
+    }
+
+    static std::string AreaText(const std::string& number, const Rect& bounds) {
+        return "area " + number + " (" + std::to_string(bounds.Left) + ", " +
+               std::to_string(bounds.Top) + ", " + std::to_string(bounds.Right) + ", " +
+               std::to_string(bounds.Bottom) + ")";
     }
 
     // Outside the painting an area would only feed the drawing coordinates it cannot use.
@@ -167,11 +197,18 @@ private:
         const Range down{-1, project.Height};
         if (!across.Contains(bounds.Left) || !across.Contains(bounds.Right) ||
             !down.Contains(bounds.Top) || !down.Contains(bounds.Bottom)) {
-            Fail("area " + number + " (" + std::to_string(bounds.Left) + ", " +
-                 std::to_string(bounds.Top) + ", " + std::to_string(bounds.Right) + ", " +
-                 std::to_string(bounds.Bottom) + ") lies outside the " +
-                 std::to_string(project.Width) + " x " + std::to_string(project.Height) +
-                 " painting");
+            Fail(AreaText(number, bounds) + " lies outside the " + std::to_string(project.Width) +
+                 " x " + std::to_string(project.Height) + " painting");
+        }
+    }
+
+    // A turned-over rectangle would be drawn and edited as a negative one.
+    void RequireUpright(const Rect& bounds, const std::string& number) const {
+        if (bounds.Right < bounds.Left) {
+            Fail(AreaText(number, bounds) + " has <right> less than <left>");
+        }
+        if (bounds.Bottom < bounds.Top) {
+            Fail(AreaText(number, bounds) + " has <bottom> less than <top>");
         }
     }
 

@@ -63,9 +63,8 @@ std::string ProjectText(const ProjectData& project) {
     } else {
         AddLine(text, 1, "<areas>");
         int32_t number = 0;
-        for (const auto& area : project.Areas) {
-            // Only a project that was read can lack an area (a foreign child); it is written empty.
-            AddArea(text, ++number, area.value_or(ProjectArea{EmptyArea, 0, ColourWhite}));
+        for (const ProjectArea& area : project.Areas) {
+            AddArea(text, ++number, area);
         }
         AddLine(text, 1, "</areas>");
     }

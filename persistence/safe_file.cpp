@@ -2,6 +2,7 @@
 
 #include "persistence/errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,19 +35,30 @@ struct Descriptor {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
                                          bool missingIsEmpty) {
-    Descriptor input{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (input.fd < 0) {
+    const auto notAFile = [&] {
+        return FileError("Cannot read " + Quoted(file) + ": it is not a file");
+    };
+    // Opening a named pipe would wait for a writer forever, so only a regular file is opened,
+    // and without waiting, should a pipe take its place in between.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
         if (missingIsEmpty && (errno == ENOENT || errno == ENOTDIR)) {
             return std::nullopt;
         }
         throw FileError(ReadFailure(file, errno));
     }
-    struct stat info {};
+    if (!S_ISREG(info.st_mode)) {
+        throw notAFile();
+    }
+    Descriptor input{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (input.fd < 0) {
+        throw FileError(ReadFailure(file, errno));
+    }
     if (::fstat(input.fd, &info) != 0) {
         throw FileError(ReadFailure(file, errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        throw FileError("Cannot read " + Quoted(file) + ": it is not a file");
+        throw notAFile();
     }
     const auto declared = static_cast<uint64_t>(info.st_size);
     if (declared > maxBytes) {
@@ -73,27 +85,47 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint
     return contents;
 }
 
+// The longest name most file systems take.
+constexpr size_t MaxNameBytes = 255;
+
+// The file's name with a random suffix, shortened where a long name would not leave room for it.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     static std::mt19937_64 generator{std::random_device{}()};
     char suffix[20];
-    std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
-                  static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
-    std::filesystem::path temporary = target;
-    temporary += suffix;
-    return temporary;
+    const int suffixLength =
+        std::snprintf(suffix, sizeof suffix, ".%012llx.tmp",
+                      static_cast<unsigned long long>(generator() & 0xFFFFFFFFFFFFull));
+    std::string name = target.filename().string();
+    size_t keep = std::min(name.size(), MaxNameBytes - static_cast<size_t>(suffixLength));
+    // Not in the middle of a UTF-8 character.
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    name.resize(keep);
+    return target.parent_path() / (name + suffix);
 }
 
+// Links in a row beyond this are taken for a loop, as the system does.
+constexpr int MaxLinks = 40;
+
 // The file a save replaces: the one a link points to, so that the link stays a link and the
-// file behind it gets the new contents.
-std::filesystem::path FileBehind(const std::filesystem::path& target) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        std::filesystem::path file = std::filesystem::weakly_canonical(target, error);
-        if (!error) {
+// file behind it gets the new contents; the file is made where a dangling link points. Gives
+// no value for a loop of links.
+std::optional<std::filesystem::path> FileBehind(const std::filesystem::path& target) {
+    std::filesystem::path file = target;
+    for (int link = 0; link <= MaxLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(file, error)) {
             return file;
         }
+        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return file;
+        }
+        file = next.is_absolute() ? next : file.parent_path() / next;
     }
-    return target;
+    return std::nullopt;
 }
 
 } // namespace
@@ -107,8 +139,12 @@ std::optional<std::string> ReadWholeFileIfPresent(const std::filesystem::path& f
     return ReadWholeFile(file, maxBytes, true);
 }
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
-    : target_(std::move(target)), file_(FileBehind(target_)) {
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {
+    const auto behind = FileBehind(target_);
+    if (!behind) {
+        Fail(ELOOP);
+    }
+    file_ = *behind;
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
     // Replacing by rename would slip past a read-only mark, which the user set on purpose.

@@ -2,8 +2,10 @@
 
 #include "persistence/folders.h"
 #include "persistence/ini_file.h"
+#include "persistence/safe_file.h"
 
 #include <exception>
+#include <optional>
 
 namespace brastelin {
 
@@ -11,12 +13,36 @@ std::string SettingsFileProblem(const std::filesystem::path& file, const std::st
     return "Settings file \"" + file.string() + "\": " + problem;
 }
 
+namespace {
+
+// A file the program cannot use at all gives what a fresh install starts from: the fallbacks
+// would paint every area magenta.
+SettingsLoad Unusable(const std::string& problem) {
+    return SettingsLoad{InitialSettingsValues(),
+                        problem + "; the program's initial settings are used instead"};
+}
+
+// A file of blank lines holds no keys, as a missing one; otherwise it must have a section the
+// program reads.
+bool IsUsable(const IniFile& ini) {
+    return ini.HasSection(SettingsSectionName) || ini.HasSection(DefaultsSectionName) ||
+           ini.IsBlank();
+}
+
+} // namespace
+
 SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_view section) {
-    IniFile ini;
+    std::optional<std::string> bytes;
     try {
-        ini = IniFile::Load(file);
+        bytes = ReadWholeFileIfPresent(file, IniFile::MaxFileBytes);
     } catch (const std::exception& error) {
-        return SettingsLoad{FallbackSettingsValues(), error.what()};
+        return Unusable(error.what());
+    }
+    const IniFile ini = bytes ? IniFile::Parse(*bytes) : IniFile{};
+    if (!IsUsable(ini)) {
+        return Unusable(SettingsFileProblem(
+            file, "it has neither a [" + std::string(SettingsSectionName) + "] nor a [" +
+                      std::string(DefaultsSectionName) + "] section"));
     }
     SettingsLoad load = ReadSettingsValues(ini, section);
     if (!load.Error.empty()) {
@@ -37,6 +63,18 @@ std::string ReadUpdatePageSetting(const std::filesystem::path& file) {
         return IniFile::Load(file).Read(SettingsSectionName, "Update page").value_or("");
     } catch (const std::exception&) {
         return {}; // the start-up load reports a file that cannot be read
+    }
+}
+
+void SaveAutosaveOff(const std::filesystem::path& file) {
+    const auto bytes = ReadWholeFileIfPresent(file, IniFile::MaxFileBytes);
+    if (!bytes) {
+        return;
+    }
+    IniFile ini = IniFile::Parse(*bytes);
+    if (ReadSettingsValues(ini, SettingsSectionName).Values.Paint.CBSaveExit) {
+        WriteAutosave(ini, SettingsSectionName, false);
+        ini.Save(file);
     }
 }
 

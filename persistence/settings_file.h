@@ -14,9 +14,10 @@ inline constexpr std::string_view SettingsFileName = "Brastelin.ini";
 std::string SettingsFileProblem(const std::filesystem::path& file, const std::string& problem);
 
 // Reads one section of the settings file. Never throws, so a bad file cannot keep the program
-// from starting: a missing file gives the fallbacks; a file that cannot be read gives the
-// fallbacks and an Error; a bad colour text gives the values read so far, fallbacks for the
-// rest, and an Error. Error names the file.
+// from starting: a missing file, or one of blank lines, gives the fallbacks; a file that cannot
+// be read, or has neither [Settings] nor [Defaults], gives the initial values and an Error; a bad
+// colour text gives the values read so far, fallbacks for the rest, and an Error. Error names the
+// file. Never waits on a file that is not a regular one, such as a named pipe.
 SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_view section);
 
 // Writes every key to [Settings], keeping everything else in the file, and creates the folder
@@ -27,6 +28,10 @@ void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& v
 // whoever publishes updates elsewhere; empty when the file gives none or cannot be read. The
 // program never writes the key, and a save keeps it.
 std::string ReadUpdatePageSetting(const std::filesystem::path& file);
+
+// Records that the settings are not to be saved at exit: only "Autosave" in [Settings] changes,
+// and only when the file holds it on, so everything else stays as last saved. Throws FileError.
+void SaveAutosaveOff(const std::filesystem::path& file);
 
 // On a fresh install, writes a settings file whose [Settings] and [Defaults] hold the initial
 // values, so the first paintings have their true colours. Does nothing when the file exists.

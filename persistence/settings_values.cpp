@@ -24,6 +24,7 @@ struct ParameterKey {
 using S = PaintSettings;
 
 constexpr const char* FallbackColourText = "FF00FF"; // magenta
+constexpr std::string_view AutosaveKey = "Autosave";
 
 // In the order they are written, between "Type" and the colours.
 constexpr ParameterKey ParameterKeys[] = {
@@ -46,7 +47,7 @@ constexpr ParameterKey ParameterKeys[] = {
     {"Autostart", &S::CBAutoStart},
     {"Autorefresh", &S::CBAuto},
     {"Automerge", &S::CBMerge},
-    {"Autosave", &S::CBSaveExit},
+    {AutosaveKey, &S::CBSaveExit},
     {"Randomise", &S::CBRandom},
     {"Remove edge", &S::CBEdge},
     {"Start defaults", &S::CBDefaults},
@@ -62,15 +63,13 @@ std::string SpinText(double value) {
     return std::string(text, result.ptr);
 }
 
-std::optional<int32_t> ReadNumber(const IniFile& file, std::string_view section,
-                                  std::string_view key) {
-    const auto text = file.Read(section, key);
+std::optional<int32_t> ReadNumber(const IniFile::Section& values, std::string_view key) {
+    const auto text = values.Read(key);
     return text ? ParseWholeNumber(*text) : std::nullopt;
 }
 
-void ReadParameter(const IniFile& file, std::string_view section, const ParameterKey& key,
-                   PaintSettings& paint) {
-    const auto number = ReadNumber(file, section, key.Name);
+void ReadParameter(const IniFile::Section& values, const ParameterKey& key, PaintSettings& paint) {
+    const auto number = ReadNumber(values, key.Name);
     if (!number) {
         return;
     }
@@ -135,15 +134,16 @@ const std::vector<std::string>& SettingsKeys() {
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
     SettingsLoad load{FallbackSettingsValues(), {}};
     SettingsValues& values = load.Values;
-    values.Skin = ReadNumber(file, section, "Skin").value_or(values.Skin);
-    values.PaintType = PaintTypeOf(ReadNumber(file, section, "Type").value_or(1));
+    const IniFile::Section stored = file.ReadSection(section);
+    values.Skin = ReadNumber(stored, "Skin").value_or(values.Skin);
+    values.PaintType = PaintTypeOf(ReadNumber(stored, "Type").value_or(1));
     for (const ParameterKey& key : ParameterKeys) {
-        ReadParameter(file, section, key, values.Paint);
+        ReadParameter(stored, key, values.Paint);
     }
     for (int n = 1; n <= PaletteSize; ++n) {
         const std::string key = ColourKey(n);
         try {
-            values.Colours[n] = Hex2Color(file.Read(section, key).value_or(FallbackColourText));
+            values.Colours[n] = Hex2Color(stored.Read(key).value_or(FallbackColourText));
         } catch (const ColourTextError& error) {
             load.Error = "[" + std::string(section) + "] " + key + ": " + error.what();
             break;
@@ -152,15 +152,20 @@ SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
     return load;
 }
 
+void WriteAutosave(IniFile& file, std::string_view section, bool on) {
+    file.Write(section, AutosaveKey, on ? "1" : "0");
+}
+
 void WriteSettingsValues(IniFile& file, std::string_view section, const SettingsValues& values) {
-    file.Write(section, "Skin", std::to_string(values.Skin));
-    file.Write(section, "Type", std::to_string(values.PaintType));
+    std::vector<IniFile::KeyValue> keys{{"Skin", std::to_string(values.Skin)},
+                                        {"Type", std::to_string(values.PaintType)}};
     for (const ParameterKey& key : ParameterKeys) {
-        file.Write(section, key.Name, ParameterText(key, values.Paint));
+        keys.emplace_back(key.Name, ParameterText(key, values.Paint));
     }
     for (int n = 1; n <= PaletteSize; ++n) {
-        file.Write(section, ColourKey(n), Color2Hex(values.Colours[n]));
+        keys.emplace_back(ColourKey(n), Color2Hex(values.Colours[n]));
     }
+    file.WriteSection(section, keys);
 }
 
 } // namespace brastelin

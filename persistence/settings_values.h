@@ -22,6 +22,8 @@ struct SettingsValues {
     uint8_t PaintType = 1;
     PaintSettings Paint;
     SwatchColours Colours{};
+
+    bool operator==(const SettingsValues&) const = default;
 };
 
 // The values a missing key gives: they differ from the window's own (grid 20, pen 4, depth 5,
@@ -43,6 +45,9 @@ struct SettingsLoad {
     std::string Error;
 };
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section);
+
+// Writes only " Save settings at exit" ("Autosave") to the section.
+void WriteAutosave(IniFile& file, std::string_view section, bool on);
 
 // Writes every key to the section: existing keys in place, new ones at the end of the section.
 void WriteSettingsValues(IniFile& file, std::string_view section, const SettingsValues& values);

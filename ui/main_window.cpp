@@ -168,12 +168,14 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
     // A failed save must not keep the user from leaving: it is reported, and the window closes.
-    if (CBSaveExit->isChecked()) {
-        try {
+    try {
+        if (CBSaveExit->isChecked()) {
             SaveSettings();
-        } catch (const std::exception& error) {
-            Application::ShowError(QString::fromUtf8(error.what()));
+        } else {
+            SaveAutosaveOff();
         }
+    } catch (const std::exception& error) {
+        Application::ShowError(QString::fromUtf8(error.what()));
     }
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->close();

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -130,6 +131,7 @@ private:
     void SetDefaults();
     [[nodiscard]] std::string CreateInitialSettings();
     std::filesystem::path SettingsFile() const;
+    void SaveAutosaveOff();
     void ReportWhenShown(const std::string& problem);
 
     // The controls set from the values of a file, each change running its handler.
@@ -227,6 +229,9 @@ private:
     int32_t DragStartY = 0;
     int32_t DragViewX = 0;
     int32_t DragViewY = 0;
+
+    // Start-up problems waiting for the window to be up.
+    QStringList ProblemsToReport;
 
     // Menu.
     QAction* Save1 = nullptr;

@@ -52,6 +52,12 @@ void TForm1::SaveSettings() {
     SaveSettingsFile(SettingsFile(), values);
 }
 
+// Unticked, the option must still reach the file: the old file, with it on, would tick it again
+// at the next start. Nothing else is saved.
+void TForm1::SaveAutosaveOff() {
+    brastelin::SaveAutosaveOff(SettingsFile());
+}
+
 void TForm1::SetDefaults() {
     SettingsSection = QString::fromLatin1(DefaultsSectionName);
     RefreshAllowed = false;
@@ -65,12 +71,18 @@ void TForm1::SetDefaults() {
     StartBrastelin();
 }
 
-// Start-up runs before the window is shown; its problems are reported once the window is up.
+// Start-up runs before the window is shown; its problems are reported once the window is up,
+// each once: both loads of start-up meet a file that cannot be used at all.
 void TForm1::ReportWhenShown(const std::string& problem) {
-    if (!problem.empty()) {
-        QTimer::singleShot(
-            0, this, [text = QString::fromStdString(problem)] { Application::ShowError(text); });
+    const QString text = QString::fromStdString(problem);
+    if (text.isEmpty() || ProblemsToReport.contains(text)) {
+        return;
     }
+    ProblemsToReport.append(text);
+    QTimer::singleShot(0, this, [this, text] {
+        ProblemsToReport.removeOne(text);
+        Application::ShowError(text);
+    });
 }
 
 } // namespace brastelin

@@ -22,9 +22,20 @@ TEST(ColourText, ReadsEitherCaseAndShortPieces) {
     EXPECT_EQ(Hex2Color("FFFFF"), 0x0FFFFFu); // a one-digit blue piece
 }
 
-TEST(ColourText, RejectsEmptyOrNonHexadecimalPieces) {
+TEST(ColourText, RejectsEmptyOrNonHexadecimalPiecesSayingTheRuleItReadsBy) {
     for (const char* text : {"0F", "", "GG0000", "00 000", "-10000", "FF00F "}) {
-        EXPECT_THROW(Hex2Color(text), ColourTextError) << '"' << text << '"';
+        try {
+            Hex2Color(text);
+            ADD_FAILURE() << '"' << text << '"';
+        } catch (const ColourTextError& error) {
+            // The texts accepted above are five digits or more than six characters.
+            EXPECT_NE(std::string(error.what()).find("five or six hexadecimal digits"),
+                      std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find("after the sixth are ignored"),
+                      std::string::npos)
+                << error.what();
+        }
     }
 }
 

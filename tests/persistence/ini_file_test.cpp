@@ -58,6 +58,14 @@ TEST(IniFile, UpdatesInPlaceAndKeepsEverythingElse) {
                            "Pen width=4\r\n");
 }
 
+TEST(IniFile, WritesManyKeysOfASectionAsOneWriteEach) {
+    IniFile file = IniFile::Parse("[S]\nOld=1\nold=2\n\n[T]\nX=1\n");
+    file.WriteSection("s", {{"OLD", "3"}, {"New", "4"}, {"Next", "5"}, {"NEW", "6"}});
+    EXPECT_EQ(file.Text(), "[S]\r\nOLD=3\r\nold=2\r\nNEW=6\r\nNext=5\r\n\r\n[T]\r\nX=1\r\n");
+    EXPECT_THROW(file.WriteSection("T", {{"Y", "1"}, {"Z", "1\n"}}), std::invalid_argument);
+    EXPECT_EQ(file.Read("T", "Y"), std::nullopt);
+}
+
 TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
     const std::string mark = "\xEF\xBB\xBF";
     IniFile file = IniFile::Parse(mark + "[Settings]\r\nType=2\r\n");
@@ -67,6 +75,33 @@ TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
     // Only the first mark is one; a second belongs to the line and must survive a save too.
     const IniFile twice = IniFile::Parse(mark + mark + "e\r\n");
     EXPECT_EQ(IniFile::Parse(twice.Text()).Text(), twice.Text());
+}
+
+// The text in UTF-16 with its byte order mark; the tests use ASCII only.
+std::string Utf16(std::string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+TEST(IniFile, ReadsUtf16AndWritesItBackSo) {
+    for (bool bigEndian : {false, true}) {
+        IniFile file = IniFile::Parse(Utf16("[Settings]\r\nPen width=7\r\nMine=1\r\n", bigEndian));
+        EXPECT_EQ(file.Read("Settings", "Pen width"), "7") << bigEndian;
+        file.Write("Settings", "Pen width", "8");
+        EXPECT_EQ(file.Text(), Utf16("[Settings]\r\nPen width=8\r\nMine=1\r\n", bigEndian))
+            << bigEndian;
+    }
+}
+
+TEST(IniFile, TakesALoneCarriageReturnForALineEnd) {
+    IniFile file = IniFile::Parse("[Settings]\rPen width=7\rGrid size=9\n\r\nType=2");
+    EXPECT_EQ(file.Read("Settings", "Pen width"), "7");
+    EXPECT_EQ(file.Read("Settings", "Grid size"), "9");
+    EXPECT_EQ(file.Read("Settings", "Type"), "2");
+    EXPECT_EQ(file.Text(), "[Settings]\r\nPen width=7\r\nGrid size=9\r\n\r\nType=2\r\n");
 }
 
 TEST(IniFile, RefusesNamesAndValuesThatWouldBreakTheLayout) {

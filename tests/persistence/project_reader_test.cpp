@@ -1,5 +1,6 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "named_pipe.h"
 #include "persistence/errors.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
@@ -23,20 +24,17 @@ TEST(ProjectReader, FollowsTheLookupRulesOfAHandEditedFile) {
     EXPECT_EQ(project.Colours[1], 255u);
     EXPECT_EQ(project.Colours[4], 0xFFFFFFu);
     EXPECT_EQ(project.Colours[6], 0x302010u);
-    ASSERT_EQ(project.Areas.size(), 3u);
+    ASSERT_EQ(project.Areas.size(), 2u);
     EXPECT_EQ(project.Areas[0], (ProjectArea{Rect{3, 2, 150, 198}, 29008, ColourBlue}));
-    EXPECT_FALSE(project.Areas[1].has_value());
-    EXPECT_EQ(project.Areas[2]->Colour, 0); // "red" is not "Red"
+    EXPECT_EQ(project.Areas[1].Colour, 0); // "red" is not "Red"
 }
 
 TEST(ProjectReader, AppliesAsTheControlsWouldTakeIt) {
     Painting painting;
     PaintSettings settings;
     settings.CBMerge = true;
-    painting.Areas[2] = Rect{10, 10, 20, 20};
-    painting.AreaColours[2] = ColourBlack;
-    painting.AreaColours[3] = ColourYellow;
-    painting.Areas[4] = Rect{1, 2, 3, 4};
+    painting.AreaColours[2] = ColourYellow;
+    painting.Areas[3] = Rect{1, 2, 3, 4};
     ApplyProject(ReadProjectFile(Data / "project_hand_edited.xml"), painting, settings);
 
     EXPECT_EQ(painting.PaintType, 2);
@@ -49,11 +47,10 @@ TEST(ProjectReader, AppliesAsTheControlsWouldTakeIt) {
     EXPECT_TRUE(settings.CBEdge);
     EXPECT_FALSE(settings.CBMerge);
     EXPECT_EQ(painting.Palette[6], 0xFF102030u);
-    EXPECT_EQ(painting.AreaCount, 3);
-    EXPECT_EQ(painting.Areas[2], (Rect{10, 10, 20, 20})); // a foreign child keeps its slot
-    EXPECT_EQ(painting.AreaColours[2], ColourBlack);
-    EXPECT_EQ(painting.AreaColours[3], ColourYellow); // an unknown name keeps the colour
-    EXPECT_EQ(painting.Areas[4], (Rect{1, 2, 3, 4})); // above AreaCount: untouched
+    EXPECT_EQ(painting.AreaCount, 2);
+    EXPECT_EQ(painting.Areas[2], (Rect{150, 2, 298, 198}));
+    EXPECT_EQ(painting.AreaColours[2], ColourYellow); // an unknown name keeps the colour
+    EXPECT_EQ(painting.Areas[3], (Rect{1, 2, 3, 4})); // above AreaCount: untouched
 }
 
 TEST(ProjectReader, ASlotThatNeverHadAColourBecomesWhite) {
@@ -62,7 +59,6 @@ TEST(ProjectReader, ASlotThatNeverHadAColourBecomesWhite) {
     PaintSettings settings;
     ApplyProject(project, painting, settings);
     EXPECT_EQ(painting.AreaColours[2], ColourWhite);
-    EXPECT_EQ(painting.AreaColours[3], ColourWhite);
 }
 
 TEST(ProjectReader, AnEmptyAreasReadsAsNoAreas) {
@@ -132,6 +128,16 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
          {"area 2", "outside the 300 x 200 painting"}},
         {Replaced(valid, "<top>2</top>", "<top>-7</top>"), {"area 1", "outside"}},
         {TooManyAreas(), {"<areas>", "22003 areas", "22000"}}, // two valid ones and 22001
+        // A foreign child would load as an empty slot and lose the painting without a word.
+        {Replaced(valid, "</areas>", "<AREA/></areas>"), {"child 3 of <areas>", "<AREA>"}},
+        {Replaced(valid, "<area number=\"1\">", "<note/><area number=\"1\">"),
+         {"child 1 of <areas>", "<note>", "line 29"}},
+        {Replaced(valid, "<right>150</right>", "<right>1</right>"),
+         {"area 1", "(2, 2, 1, 198)", "<right> less than <left>"}},
+        {Replaced(valid, "<bottom>198</bottom>", "<bottom>-1</bottom>"),
+         {"area 1", "<bottom> less than <top>"}},
+        {std::string(1, '\0') + valid, {"line 1, column 1", "NUL"}},
+        {Replaced(valid, "<black>", std::string("<black>1") + '\0'), {"line 24, column 11", "NUL"}},
     };
     for (const BadProject& bad : cases) {
         try {
@@ -146,6 +152,29 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
             }
         }
     }
+}
+
+TEST(ProjectReader, ReadsTheWholeTextOfAValueThatACommentOrCdataSplits) {
+    const std::string valid = ValidProject();
+    const ProjectData comment =
+        ParseProject(Replaced(Replaced(Replaced(valid, "<penwidth>12<", "<penwidth>1<!-- -->2<"),
+                                       "<left>150<", "<left>1<!-- x -->50<"),
+                              "<colour1>FF0000<", "<colour1>FF<!-- -->0000<"),
+                     "p.xml");
+    EXPECT_EQ(comment.PenWidth, 12);
+    EXPECT_EQ(comment.Areas[1].Bounds.Left, 150);
+    EXPECT_EQ(comment.Colours[1], 255u);
+    const ProjectData cdata =
+        ParseProject(Replaced(valid, "<width>300<", "<width>3<![CDATA[00]]><"), "p.xml");
+    EXPECT_EQ(cdata.Width, 300);
+}
+
+TEST(ProjectReader, RefusesANamedPipeWithoutWaitingForAWriter) {
+    test::TempFolder folder;
+    test::MakeNamedPipe(folder / "pipe.xml");
+    const std::string message = test::FileErrorWithoutWaiting(
+        folder / "pipe.xml", [&] { ReadProjectFile(folder / "pipe.xml"); });
+    EXPECT_NE(message.find("pipe.xml\": it is not a file"), std::string::npos) << message;
 }
 
 TEST(ProjectReader, AFileThatCannotBeReadIsAnErrorNamingIt) {

@@ -1,3 +1,4 @@
+#include "named_pipe.h"
 #include "persistence/errors.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_file.h"
@@ -145,8 +146,8 @@ TEST(SettingsValues, RandomValuesSurviveAWriteAndARead) {
 }
 
 TEST(SettingsValues, ReadsAHandEditedFile) {
-    const std::filesystem::path file = std::filesystem::path(BRASTELIN_TEST_DATA) /
-                                       "settings_hand_edited.ini";
+    const std::filesystem::path file =
+        std::filesystem::path(BRASTELIN_TEST_DATA) / "settings_hand_edited.ini";
     const SettingsLoad load = LoadSettingsFile(file, "Settings");
     EXPECT_TRUE(load.Error.empty()) << load.Error;
     EXPECT_EQ(load.Values.Paint.WidthBar, 7);
@@ -206,11 +207,102 @@ TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile) {
                  FileError);
 }
 
-TEST_F(SettingsFile, AnUnreadableFileReportsAndStartsFromTheFallbacks) {
-    std::filesystem::create_directories(file);
-    const SettingsLoad load = LoadSettingsFile(file, "Settings");
-    EXPECT_EQ(Stored(load.Values), Stored(FallbackSettingsValues()));
-    EXPECT_NE(load.Error.find(file.string()), std::string::npos) << load.Error;
+// What some editors save: UTF-16 with a byte order mark, lone CRs for line ends.
+TEST_F(SettingsFile, ReadsUtf16AndLoneCarriageReturns) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string text = "[Settings]\rPen width=7\rColour 1=0000FF\r";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text) {
+        utf16 += std::string{c, '\0'};
+    }
+    for (const std::string& bytes : {text, utf16}) {
+        test::WriteBytes(file, bytes);
+        const SettingsLoad load = LoadSettingsFile(file, "Settings");
+        EXPECT_TRUE(load.Error.empty()) << load.Error;
+        EXPECT_EQ(load.Values.Paint.WidthBar, 7);
+        EXPECT_EQ(load.Values.Colours[1], 0xFF0000u);
+    }
+}
+
+// The fallbacks would paint every area magenta; a fresh install's values do better, and the
+// message says what is wrong with which file.
+TEST_F(SettingsFile, AFileThatCannotBeUsedGivesTheInitialValuesAndSaysWhy) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"no section", "Pen width=3\r\nGrid size=5\r\n", "neither a [Settings] nor a [Defaults]"},
+        {"another section", "[Window]\r\nLeft=3\r\n", "neither a [Settings] nor a [Defaults]"},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x02\x01\0\0\xFF\x10[\x00",
+                     12),
+         "neither"},
+        {"two byte order marks", mark + mark + "[Settings]\r\nPen width=3\r\n", "neither"},
+        {"a folder", "", "it is not a file"},
+        {"a named pipe", "", "it is not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder place;
+        const std::filesystem::path settings = place / "Brastelin.ini";
+        if (std::string_view(c.what) == "a folder") {
+            std::filesystem::create_directory(settings);
+        } else if (std::string_view(c.what) == "a named pipe") {
+            test::MakeNamedPipe(settings);
+        } else {
+            test::WriteBytes(settings, c.bytes);
+        }
+        for (std::string_view section : {SettingsSectionName, DefaultsSectionName}) {
+            SettingsLoad load;
+            test::FileErrorWithoutWaiting(settings,
+                                          [&] { load = LoadSettingsFile(settings, section); });
+            EXPECT_EQ(Stored(load.Values), Stored(InitialSettingsValues()));
+            EXPECT_NE(load.Error.find("\"" + settings.string() + "\""), std::string::npos)
+                << load.Error;
+            EXPECT_NE(load.Error.find(c.problem), std::string::npos) << load.Error;
+            EXPECT_NE(load.Error.find("initial settings are used"), std::string::npos)
+                << load.Error;
+        }
+    }
+}
+
+TEST_F(SettingsFile, AFileOfBlankLinesGivesTheFallbacksAsAMissingOneDoes) {
+    std::filesystem::create_directories(file.parent_path());
+    for (const std::string& bytes : {std::string(), std::string("\r\n  \r\n\t\n")}) {
+        test::WriteBytes(file, bytes);
+        const SettingsLoad load = LoadSettingsFile(file, "Settings");
+        EXPECT_TRUE(load.Error.empty()) << load.Error;
+        EXPECT_EQ(Stored(load.Values), Stored(FallbackSettingsValues()));
+    }
+}
+
+// Unticked at exit, only "Autosave" goes to the file, and only when the file holds it on.
+TEST_F(SettingsFile, SavingAutosaveOffChangesThatOneKeyAndNothingElse) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string head = "; mine\r\n[settings]\r\nGrid size=7\r\n";
+    const std::string tail = "Pen width=3\r\n[Defaults]\r\nAutosave=1\r\n";
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {head + "AUTOSAVE = 1\r\n" + tail, head + "Autosave=0\r\n" + tail},
+        {head + "Autosave=$10\n" + tail, head + "Autosave=0\r\n" + tail},
+        {head + "Autosave=0\n" + tail, head + "Autosave=0\n" + tail}, // already off
+        {head + tail, head + tail},                                   // off when missing
+        {"[Defaults]\nAutosave=1\n", "[Defaults]\nAutosave=1\n"},     // no [Settings]
+    };
+    for (const auto& c : cases) {
+        test::WriteBytes(file, c.before);
+        SaveAutosaveOff(file);
+        EXPECT_EQ(test::ReadBytes(file), c.after);
+        EXPECT_EQ(test::FileCount(file.parent_path()), 1u);
+    }
+    std::filesystem::remove(file);
+    SaveAutosaveOff(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SettingsFile, TheUpdatePageComesFromSettingsAloneAndOutlivesASave) {

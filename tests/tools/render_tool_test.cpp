@@ -119,10 +119,10 @@ TEST_F(RenderTool, EditsThePaintingBeforeWritingIt) {
     const std::string painting = "--seed 5 --size 400x300 --set 'Pen width=5'";
     ASSERT_EQ(Run(painting + " --project " + In("plain.xml")), 0) << Errors;
     const ProjectData plain = ReadProjectFile(folder / "plain.xml");
-    const Rect first = plain.Areas.front()->Bounds;
+    const Rect first = plain.Areas.front().Bounds;
     const int32_t x = (first.Left + first.Right) / 2;
     const int32_t y = (first.Top + first.Bottom) / 2;
-    const int32_t colour = plain.Areas.front()->Colour == ColourBlack ? ColourRed : ColourBlack;
+    const int32_t colour = plain.Areas.front().Colour == ColourBlack ? ColourRed : ColourBlack;
     test::WriteBytes(folder / "script.txt", "cut " + std::to_string(x) + " " + std::to_string(y) +
                                                 " ctrl\nundo\n" + "recolour " + std::to_string(x) +
                                                 " " + std::to_string(y) + " " +
@@ -134,8 +134,8 @@ TEST_F(RenderTool, EditsThePaintingBeforeWritingIt) {
         << Errors;
     const ProjectData edited = ReadProjectFile(folder / "edited.xml");
     ASSERT_EQ(edited.Areas.size(), plain.Areas.size()) << "the undone cut left no area behind";
-    EXPECT_EQ(edited.Areas.front()->Colour, colour);
-    EXPECT_EQ(edited.Areas.front()->Bounds, first);
+    EXPECT_EQ(edited.Areas.front().Colour, colour);
+    EXPECT_EQ(edited.Areas.front().Bounds, first);
 
     // The picture is the project's, drawn whole.
     Painting redrawn;

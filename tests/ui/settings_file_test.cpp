@@ -215,3 +215,42 @@ TEST_F(WindowTest, AFailedDefaultsLoadRestoresTheSectionAndTheRefresh) {
     EXPECT_EQ(text.count("Colour 1="), 2);
     EXPECT_TRUE(text.contains("\r\nColour 6=FF00FF\r\n[Defaults]\r\n"));
 }
+
+// Binary, say: the window starts in the true colours of a fresh install and says once, after it
+// is up, what is wrong with which file, though both the settings and the defaults meet it.
+TEST_F(WindowTest, ASettingsFileThatCannotBeUsedStartsFromTheInitialValuesAndIsReportedOnce) {
+    form.reset();
+    WriteSettings(QByteArray("\x7F"
+                             "ELF\x02\x01\x00\x00\xFF\x10",
+                             10));
+    MessageBoxAnswerer answerer;
+    OpenWindow();
+    QTest::qWait(50);
+
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join("\n").toStdString();
+    EXPECT_TRUE(answerer.texts[0].contains(SettingsFile())) << answerer.texts[0].toStdString();
+    EXPECT_TRUE(answerer.texts[0].contains("[Settings]")) << answerer.texts[0].toStdString();
+    EXPECT_EQ(Find<Swatch>("Shape1")->Colour(), QColor(255, 0, 0));
+    EXPECT_EQ(form->ThePainting().Palette, brastelin::DefaultPalette);
+    EXPECT_EQ(Find<QScrollBar>("GridSize")->value(), 16);
+}
+
+// Unticked, the option reaches the file, and only it: the old file would tick it again.
+TEST_F(WindowTest, UntickingSaveAtExitSticksAndSavesNothingElse) {
+    form.reset();
+    const QByteArray before = "[Settings]\r\nGrid size=7\r\nAutosave=1\r\nStart defaults=0\r\n";
+    WriteSettings(before);
+    OpenWindow();
+    ASSERT_TRUE(Find<QCheckBox>("CBSaveExit")->isChecked());
+    Find<QCheckBox>("CBSaveExit")->setChecked(false);
+    Find<QScrollBar>("GridSize")->setValue(9);
+    form->close();
+    EXPECT_EQ(ReadSettings().toStdString(),
+              QByteArray(before).replace("Autosave=1", "Autosave=0").toStdString());
+
+    form.reset();
+    OpenWindow();
+    EXPECT_FALSE(Find<QCheckBox>("CBSaveExit")->isChecked());
+    EXPECT_EQ(Find<QScrollBar>("GridSize")->value(), 7);
+}
