@@ -3,7 +3,7 @@
 #include "engine/create_painting.h"
 #include "persistence/settings_values.h"
 #include "ui/application.h"
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 #include "ui/floating_window.h"
 #include "ui/image_view.h"
 #include "ui/product.h"

@@ -1,5 +1,5 @@
 // Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
-#include "ui/baseplate_table.h"
+#include "engine/baseplate_table.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 #include "ui/side_pictures.h"
