@@ -365,6 +365,10 @@ void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate
 bool WriteBuildSheets(const std::filesystem::path& file, const Bitmap32& bitmap,
                       const PartsList& parts, const SheetProgress& progress) {
     RequirePicture(file, bitmap);
+    if (!parts.Layout.HasBaseplates) {
+        throw std::runtime_error("Cannot write \"" + file.string() +
+                                 "\": build sheets need baseplates; choose a baseplate size");
+    }
     SafeFileDevice device(file);
     QPdfWriter writer(&device);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

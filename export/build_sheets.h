@@ -48,7 +48,8 @@ private:
 using SheetProgress = std::function<bool(int done, int total)>;
 
 // Writes the build sheets as an A4 PDF through a temporary file. Answers false, and leaves any
-// earlier file as it was, when the progress asked to stop. Throws FileError naming the file.
+// earlier file as it was, when the progress asked to stop. Throws FileError naming the file,
+// and std::runtime_error when the layout has no baseplates.
 // Needs a QGuiApplication, for the fonts.
 bool WriteBuildSheets(const std::filesystem::path& file, const Bitmap32& bitmap,
                       const PartsList& parts, const SheetProgress& progress = {});

@@ -18,6 +18,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Pictures and build kits written beside the bitmap and project files.
+struct ExportFiles {
+    std::optional<std::filesystem::path> PngFile;
+    std::optional<std::filesystem::path> SvgFile;
+    std::optional<std::filesystem::path> PartsFile;  // CSV
+    std::optional<std::filesystem::path> SheetsFile; // PDF
+
+    bool Any() const { return PngFile || SvgFile || PartsFile || SheetsFile; }
+};
+
 struct PaintingSize {
     int32_t Width;
     int32_t Height;
@@ -32,6 +42,7 @@ struct RenderOptions {
     std::optional<uint64_t> Seed;
     std::optional<std::filesystem::path> BitmapFile;
     std::optional<std::filesystem::path> ProjectFile;
+    ExportFiles Exports;
     int32_t Count = 1;
     bool Help = false;
 };
