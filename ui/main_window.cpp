@@ -78,6 +78,7 @@ TForm1::~TForm1() = default;
 void TForm1::ConnectHandlers() {
     connect(StartBtn, &QPushButton::clicked, this, &TForm1::StartBrastelin);
     connect(Save1, &QAction::triggered, this, &TForm1::SaveBrastelin);
+    connect(Export1, &QAction::triggered, this, &TForm1::ExportPainting);
     connect(Exit1, &QAction::triggered, this, &TForm1::ExitApplication);
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);

@@ -109,6 +109,7 @@ private:
     void WriteProject();
     void ReadProject();
     void SaveBrastelin();
+    void ExportPainting();
     std::filesystem::path CurrentFileAs(std::string_view extension) const;
 
     // The panel window.
@@ -147,6 +148,7 @@ private:
 
     // Menu.
     QAction* Save1 = nullptr;
+    QAction* Export1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Save2 = nullptr;
     QAction* Read2 = nullptr;

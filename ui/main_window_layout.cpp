@@ -91,11 +91,12 @@ void TForm1::BuildMenu() {
     // Items whose feature is not built yet are shown disabled.
     auto add = [this](QMenu* menu, QAction*& action, const char* name, const char* caption,
                       bool built) {
-        action = Named(menu->addAction(QString::fromLatin1(caption)), name);
+        action = Named(menu->addAction(QString::fromUtf8(caption)), name);
         action->setEnabled(built);
     };
     QMenu* file = menuBar()->addMenu(tr("File"));
     add(file, Save1, "Save1", "Save", true);
+    add(file, Export1, "Export1", "Export…", true);
     add(file, Exit1, "Exit1", "Exit", true);
     QMenu* project = menuBar()->addMenu(tr("Project"));
     add(project, Save2, "Save2", "Save", true);
