@@ -82,7 +82,8 @@ void BuildSheets::DrawPage(QPainter& painter, const QRectF& page, int pageIndex)
 BuildSheets::Grid BuildSheets::GridOf(const QRectF& page, int plate) const {
     const double u = UnitOf(page);
     const Rect studs = parts_.Layout.PlateRect(plate);
-    const double legend = (LegendRows(static_cast<int>(parts_.Colours.size()), page) + 1) * LegendRow * u;
+    const double legend =
+        (LegendRows(static_cast<int>(parts_.Colours.size()), page) + 1) * LegendRow * u;
     const QRectF room(page.left() + NumberBand * u, page.top() + HeaderBand * u + NumberBand * u,
                       page.width() - 2 * NumberBand * u,
                       page.height() - (HeaderBand + 2 * NumberBand) * u - legend);
@@ -123,26 +124,28 @@ void BuildSheets::DrawOverview(QPainter& painter, const QRectF& page) const {
                      QStringLiteral("Build sheets"));
     y += 10 * u;
     painter.setFont(FontOf(4 * u));
-    QString size = QStringLiteral("Painting of %1 x %2 %3")
-                       .arg(layout.PaintWidth)
-                       .arg(layout.PaintHeight)
-                       .arg(StudsWord(layout));
+    QStringList lines{QStringLiteral("Painting of %1 x %2 %3")
+                          .arg(layout.PaintWidth)
+                          .arg(layout.PaintHeight)
+                          .arg(StudsWord(layout))};
     if (layout.HasBaseplates) {
-        size += QStringLiteral(" on %1 x %2 baseplates of %3 x %4 %5: %6 baseplates, one page each")
-                    .arg(layout.Across)
-                    .arg(layout.Down)
-                    .arg(layout.PlateWidth)
-                    .arg(layout.PlateHeight)
-                    .arg(StudsWord(layout))
-                    .arg(layout.PlateCount());
+        lines << QStringLiteral("%1 x %2 baseplates of %3 x %4 %5, one page each after this one")
+                     .arg(layout.Across)
+                     .arg(layout.Down)
+                     .arg(layout.PlateWidth)
+                     .arg(layout.PlateHeight)
+                     .arg(StudsWord(layout));
     }
-    painter.drawText(QRectF(page.left(), y, page.width(), 6 * u), Qt::AlignLeft | Qt::AlignTop,
-                     size);
-    y += 8 * u;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(page.left(), y, page.width(), 6 * u), Qt::AlignLeft | Qt::AlignTop,
+                         line);
+        y += 6 * u;
+    }
+    y += 2 * u;
 
     // The painting with its baseplates, each numbered as its page.
-    const double scale = std::min(page.width() / layout.PaintWidth,
-                                  page.height() * 0.42 / layout.PaintHeight);
+    const double scale =
+        std::min(page.width() / layout.PaintWidth, page.height() * 0.42 / layout.PaintHeight);
     const QRectF picture(page.left(), y, layout.PaintWidth * scale, layout.PaintHeight * scale);
     DrawPicture(painter, picture, Rect{0, 0, layout.PaintWidth, layout.PaintHeight});
     painter.setBrush(Qt::NoBrush);
@@ -172,9 +175,10 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
     painter.setFont(FontOf(4 * u, true));
     painter.setPen(Qt::black);
     const QString word = StudsWord(parts_.Layout);
-    painter.drawText(QRectF(area.left(), y, 70 * u, row), Qt::AlignVCenter, QStringLiteral("Colour"));
-    painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row), Qt::AlignVCenter | Qt::AlignRight,
-                     word.left(1).toUpper() + word.mid(1));
+    painter.drawText(QRectF(area.left(), y, 70 * u, row), Qt::AlignVCenter,
+                     QStringLiteral("Colour"));
+    painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
+                     Qt::AlignVCenter | Qt::AlignRight, word.left(1).toUpper() + word.mid(1));
     y += row;
     painter.setFont(FontOf(4 * u));
     int64_t total = 0;
@@ -189,9 +193,10 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
         y += row;
     }
     painter.setFont(FontOf(4 * u, true));
-    painter.drawText(QRectF(area.left(), y, 70 * u, row), Qt::AlignVCenter, QStringLiteral("Total"));
-    painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row), Qt::AlignVCenter | Qt::AlignRight,
-                     QString::number(total));
+    painter.drawText(QRectF(area.left(), y, 70 * u, row), Qt::AlignVCenter,
+                     QStringLiteral("Total"));
+    painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
+                     Qt::AlignVCenter | Qt::AlignRight, QString::number(total));
     return y + row - area.top();
 }
 
@@ -234,13 +239,15 @@ double BuildSheets::DrawPlatesTable(QPainter& painter, const QRectF& area) const
             total += colour.Plates[size];
         }
         if (total > 0) {
-            numbersRow(Text(PlateSizeText(static_cast<int32_t>(size))),
-                       [size](const ColourParts& c) { return c.Plates[size]; }, total);
+            numbersRow(
+                Text(PlateSizeText(static_cast<int32_t>(size))),
+                [size](const ColourParts& c) { return c.Plates[size]; }, total);
         }
     }
     painter.setFont(FontOf(3.6 * u, true));
-    numbersRow(QStringLiteral("Total"), [](const ColourParts& c) { return c.PlateTotal; },
-               parts_.PlateTotal);
+    numbersRow(
+        QStringLiteral("Total"), [](const ColourParts& c) { return c.PlateTotal; },
+        parts_.PlateTotal);
     painter.setFont(FontOf(3.6 * u));
     painter.drawText(QRectF(area.left(), y, area.width(), row), Qt::AlignVCenter,
                      QStringLiteral("At least %1 plates are needed: %2 times that many are used.")
@@ -274,7 +281,8 @@ double BuildSheets::DrawLegend(QPainter& painter, const QRectF& area, int plate)
         }
         const QPointF at(area.left() + item % columns * LegendColumn * u,
                          area.top() + item / columns * LegendRow * u);
-        DrawSwatch(painter, QRectF(at.x(), at.y() + u, 6 * u, LegendRow * u - 2 * u), colour.Colour);
+        DrawSwatch(painter, QRectF(at.x(), at.y() + u, 6 * u, LegendRow * u - 2 * u),
+                   colour.Colour);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(at.x() + 8 * u, at.y(), (LegendColumn - 9) * u, LegendRow * u),
                          Qt::AlignVCenter,
@@ -309,8 +317,9 @@ void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate
                          .arg(studs.Right)
                          .arg(studs.Top + 1)
                          .arg(studs.Bottom));
-    DrawPositionMap(painter, QRectF(page.left() + page.width() * 0.78, page.top(),
-                                    page.width() * 0.22, (HeaderBand - 4) * u),
+    DrawPositionMap(painter,
+                    QRectF(page.left() + page.width() * 0.78, page.top(), page.width() * 0.22,
+                           (HeaderBand - 4) * u),
                     plate);
 
     const Grid grid = GridOf(page, plate);

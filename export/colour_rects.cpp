@@ -76,7 +76,8 @@ ColourRects SplitIntoColourRects(const Bitmap32& bitmap, const Rect& within) {
     const size_t rowBytes = sizeof(Colour32) * static_cast<size_t>(area.Width());
     for (int32_t y = area.Top; y < area.Bottom; ++y) {
         const Colour32* row = bitmap.Row(y);
-        if (y > area.Top && std::memcmp(row + area.Left, bitmap.Row(y - 1) + area.Left, rowBytes) == 0) {
+        if (y > area.Top &&
+            std::memcmp(row + area.Left, bitmap.Row(y - 1) + area.Left, rowBytes) == 0) {
             for (const Run& run : above) {
                 result.Rects[run.RectIndex].Bounds.Bottom = y + 1;
             }
@@ -109,7 +110,8 @@ ColourRects SplitIntoColourRects(const Bitmap32& bitmap, const Rect& within) {
             }
             if (run.RectIndex < 0) {
                 run.RectIndex = static_cast<int32_t>(result.Rects.size());
-                result.Rects.push_back(ColourRect{Rect{run.Left, y, run.Right, y + 1}, run.Colour, 0});
+                result.Rects.push_back(
+                    ColourRect{Rect{run.Left, y, run.Right, y + 1}, run.Colour, 0});
                 rectRegion.push_back(regions.Add());
             }
         }
@@ -126,8 +128,7 @@ ColourRects SplitIntoColourRects(const Bitmap32& bitmap, const Rect& within) {
         }
         ColourRect& rect = result.Rects[i];
         rect.Region = number[root];
-        result.RegionSurfaces[rect.Region] +=
-            int64_t{rect.Bounds.Width()} * rect.Bounds.Height();
+        result.RegionSurfaces[rect.Region] += int64_t{rect.Bounds.Width()} * rect.Bounds.Height();
     }
     return result;
 }

@@ -91,8 +91,8 @@ std::string PartsCsvOf(const PartsList& parts) {
     AppendRow(text, "Total", numbers);
     text += "Lower bound" + std::string(parts.Colours.size(), ',') + "," +
             std::to_string(parts.PlateLowerBound) + "\r\n";
-    text += "Ratio" + std::string(parts.Colours.size(), ',') + "," +
-            RatioText(parts.PlateRatio()) + "\r\n";
+    text += "Ratio" + std::string(parts.Colours.size(), ',') + "," + RatioText(parts.PlateRatio()) +
+            "\r\n";
     return text;
 }
 

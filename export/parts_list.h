@@ -18,7 +18,7 @@ struct ColourParts {
     Colour32 Colour = 0; // opaque
     std::string Name;    // the palette role ("Red", "Line colour"), empty for a foreign colour
     int64_t Studs = 0;
-    std::vector<int64_t> StudsPerPlate; // per baseplate, reading order
+    std::vector<int64_t> StudsPerPlate;                  // per baseplate, reading order
     std::array<int64_t, PlateCatalogue.size()> Plates{}; // per catalogue size
     int64_t PlateTotal = 0;
 };

@@ -16,8 +16,23 @@ struct PlateSize {
 };
 
 inline constexpr std::array<PlateSize, 17> PlateCatalogue{{
-    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 6}, {1, 8}, {2, 2}, {2, 3}, {2, 4},
-    {2, 6}, {2, 8}, {4, 4}, {4, 6}, {4, 8}, {6, 6}, {6, 8}, {8, 8},
+    {1, 1},
+    {1, 2},
+    {1, 3},
+    {1, 4},
+    {1, 6},
+    {1, 8},
+    {2, 2},
+    {2, 3},
+    {2, 4},
+    {2, 6},
+    {2, 8},
+    {4, 4},
+    {4, 6},
+    {4, 8},
+    {6, 6},
+    {6, 8},
+    {8, 8},
 }};
 
 // Surface of the largest plate: no plate covers more studs than this.

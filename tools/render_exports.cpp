@@ -7,11 +7,11 @@
 #include "export/png_picture.h"
 #include "export/svg_picture.h"
 
-
 namespace brastelin {
 
-void WriteExports(const ExportFiles& exports, const Painting& painting, int plateItem,
-                  const std::function<std::filesystem::path(const std::filesystem::path&)>& outputFile) {
+void WriteExports(
+    const ExportFiles& exports, const Painting& painting, int plateItem,
+    const std::function<std::filesystem::path(const std::filesystem::path&)>& outputFile) {
     const Bitmap32& bitmap = painting.PaintBitmap;
     if (exports.PngFile) {
         WritePngFile(outputFile(*exports.PngFile), bitmap);
@@ -22,8 +22,8 @@ void WriteExports(const ExportFiles& exports, const Painting& painting, int plat
     if (!exports.PartsFile && !exports.SheetsFile) {
         return;
     }
-    const PartsList parts = MakePartsList(
-        bitmap, painting.Palette, LayoutOf(plateItem, bitmap.Width(), bitmap.Height()));
+    const PartsList parts = MakePartsList(bitmap, painting.Palette,
+                                          LayoutOf(plateItem, bitmap.Width(), bitmap.Height()));
     if (exports.PartsFile) {
         WritePartsCsvFile(outputFile(*exports.PartsFile), parts);
     }

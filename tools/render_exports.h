@@ -11,7 +11,8 @@ struct Painting;
 
 // Writes the exports the options ask for of one painting, laid out on the baseplate of a
 // PlateBox item; outputFile gives the name each file is written under.
-void WriteExports(const ExportFiles& exports, const Painting& painting, int plateItem,
-                  const std::function<std::filesystem::path(const std::filesystem::path&)>& outputFile);
+void WriteExports(
+    const ExportFiles& exports, const Painting& painting, int plateItem,
+    const std::function<std::filesystem::path(const std::filesystem::path&)>& outputFile);
 
 } // namespace brastelin

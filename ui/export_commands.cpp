@@ -55,47 +55,53 @@ void TForm1::ExportPainting() {
     const Bitmap32& bitmap = painting_->PaintBitmap;
     // Before the first painting the bitmap has its size but holds no picture.
     if (painting_->AreaCount == 0 || bitmap.Empty()) {
-        throw std::runtime_error(tr("There is no painting to export yet: create one first.")
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("There is no painting to export yet: create one first.").toStdString());
     }
-    auto parts = std::make_shared<const PartsList>(MakePartsList(
-        bitmap, painting_->Palette,
-        LayoutOf(PlateBox->currentIndex(), bitmap.Width(), bitmap.Height())));
+    auto parts = std::make_shared<const PartsList>(
+        MakePartsList(bitmap, painting_->Palette,
+                      LayoutOf(PlateBox->currentIndex(), bitmap.Width(), bitmap.Height())));
     auto* dialog = new ExportDialog(*parts, this);
-    // Freed once back in the event loop: the save below runs from its accepted signal.
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    // The save runs from the event loop once the dialog has closed, so an error it reports
+    // leaves the dialog behind it finished and freed.
     connect(dialog, &QDialog::accepted, this, [this, dialog, parts] {
-        const ExportFormatIndex index = dialog->Format();
-        const ExportFormat& format = ExportFormats[index];
-        const QString name = DefaultExportName(CurrentFile, PictureFolder, format.Extension);
-        const auto ExportFileDlg =
-            MakeSaveDialog(this, "ExportFileDlg", QFileInfo(name).path(), tr(format.Filter),
-                           QString::fromLatin1(format.Extension));
-        ExportFileDlg->selectFile(name);
-        const auto chosen = RunFileDialog(*ExportFileDlg);
-        if (!chosen) {
-            return;
-        }
-        CurrentFile = *chosen;
-        const std::filesystem::path file =
-            WithExtension(PathOf(CurrentFile), std::string(".") + format.Extension);
-        const Bitmap32& picture = painting_->PaintBitmap;
-        switch (index) {
-        case ExportPng:
-            WritePngFile(file, picture);
-            break;
-        case ExportSvg:
-            WriteSvgFile(file, picture);
-            break;
-        case ExportPartsCsv:
-            WritePartsCsvFile(file, *parts);
-            break;
-        case ExportBuildSheets:
-            WriteSheetsWithProgress(this, file, picture, *parts);
-            break;
-        }
+        QMetaObject::invokeMethod(
+            this, [this, parts, index = dialog->Format()] { SaveExport(index, *parts); },
+            Qt::QueuedConnection);
     });
     dialog->open();
+}
+
+void TForm1::SaveExport(int index, const PartsList& parts) {
+    const ExportFormat& format = ExportFormats[index];
+    const QString name = DefaultExportName(CurrentFile, PictureFolder, format.Extension);
+    const auto ExportFileDlg =
+        MakeSaveDialog(this, "ExportFileDlg", QFileInfo(name).path(), tr(format.Filter),
+                       QString::fromLatin1(format.Extension));
+    ExportFileDlg->selectFile(name);
+    const auto chosen = RunFileDialog(*ExportFileDlg);
+    if (!chosen) {
+        return;
+    }
+    CurrentFile = *chosen;
+    const std::filesystem::path file =
+        WithExtension(PathOf(CurrentFile), std::string(".") + format.Extension);
+    const Bitmap32& picture = painting_->PaintBitmap;
+    switch (index) {
+    case ExportPng:
+        WritePngFile(file, picture);
+        break;
+    case ExportSvg:
+        WriteSvgFile(file, picture);
+        break;
+    case ExportPartsCsv:
+        WritePartsCsvFile(file, parts);
+        break;
+    case ExportBuildSheets:
+        WriteSheetsWithProgress(this, file, picture, parts);
+        break;
+    }
 }
 
 } // namespace brastelin

@@ -31,6 +31,7 @@ namespace brastelin {
 
 class FloatingWindow;
 class ImageView;
+struct PartsList;
 class Swatch;
 
 // The main window. It owns every control, the one painting and the random source; its methods
@@ -110,6 +111,7 @@ private:
     void ReadProject();
     void SaveBrastelin();
     void ExportPainting();
+    void SaveExport(int format, const PartsList& parts);
     std::filesystem::path CurrentFileAs(std::string_view extension) const;
 
     // The panel window.

@@ -37,6 +37,8 @@ QTableWidget* MakeTable(const char* name, int rows, const QStringList& headers) 
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return table;
 }
 
@@ -71,15 +73,20 @@ QTableWidget* ColoursTable(const PartsList& parts) {
     int64_t studs = 0;
     for (int row = 0; row < rows; ++row) {
         const ColourParts& colour = parts.Colours[static_cast<size_t>(row)];
-        table->setItem(row, 0, new QTableWidgetItem(SwatchIcon(colour.Colour),
-                                                    QString::fromStdString(ColourLabel(colour))));
+        table->setItem(row, 0,
+                       new QTableWidgetItem(SwatchIcon(colour.Colour),
+                                            QString::fromStdString(ColourLabel(colour))));
         table->setItem(row, 1, NumberItem(colour.Studs));
         if (plates) {
             table->setItem(row, 2, NumberItem(colour.PlateTotal));
         }
         studs += colour.Studs;
     }
-    table->setItem(rows, 0, new QTableWidgetItem(QObject::tr("Total")));
+    auto* total = new QTableWidgetItem(QObject::tr("Total"));
+    QFont bold = total->font();
+    bold.setBold(true);
+    total->setFont(bold);
+    table->setItem(rows, 0, total);
     table->setItem(rows, 1, NumberItem(studs));
     if (plates) {
         table->setItem(rows, 2, NumberItem(parts.PlateTotal));
@@ -109,8 +116,8 @@ QTableWidget* PlatesTable(const PartsList& parts) {
     for (int row = 0; row < static_cast<int>(sizes.size()); ++row) {
         const size_t size = sizes[static_cast<size_t>(row)];
         table->setItem(row, 0,
-                       new QTableWidgetItem(QString::fromStdString(
-                           PlateSizeText(static_cast<int32_t>(size)))));
+                       new QTableWidgetItem(
+                           QString::fromStdString(PlateSizeText(static_cast<int32_t>(size)))));
         for (size_t c = 0; c < parts.Colours.size(); ++c) {
             table->setItem(row, static_cast<int>(c) + 1, NumberItem(parts.Colours[c].Plates[size]));
         }
@@ -137,6 +144,7 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
         bound->setObjectName(QStringLiteral("PartsBound"));
         layout->addWidget(bound);
     }
+    layout->addStretch(1);
 }
 
 } // namespace brastelin

@@ -40,12 +40,12 @@ TEST(WriteBuildSheets, HasTheOverviewAndOnePagePerBaseplate) {
     ASSERT_NE(kit.painting, nullptr);
     const auto file = folder / "sheets.pdf";
     int reported = 0;
-    ASSERT_TRUE(WriteBuildSheets(file, kit.painting->PaintBitmap, kit.parts,
-                                 [&](int done, int total) {
-                                     EXPECT_EQ(done, ++reported);
-                                     EXPECT_EQ(total, 7);
-                                     return true;
-                                 }));
+    ASSERT_TRUE(
+        WriteBuildSheets(file, kit.painting->PaintBitmap, kit.parts, [&](int done, int total) {
+            EXPECT_EQ(done, ++reported);
+            EXPECT_EQ(total, 7);
+            return true;
+        }));
     const std::string pdf = test::ReadBytes(file);
     EXPECT_TRUE(pdf.starts_with("%PDF-"));
     EXPECT_EQ(PdfPages(pdf), 7);

@@ -26,12 +26,13 @@ TEST(PartsCsvOf, ListsStudsPerBaseplateAndPlatesPerSize) {
     const Bitmap32 bitmap = TwoPlates();
     const PartsList parts = MakePartsList(bitmap, DefaultPalette, LayoutOf(ThirtyTwoStuds, 64, 32));
     const std::string csv = PartsCsvOf(parts);
-    const std::string studs = "Baseplate,Row,Column,Red (#FF0000),Blue (#0000FF),White (#FFFFFF),Total\r\n"
-                              "1,1,1,64,0,960,1024\r\n"
-                              "2,1,2,0,9,1015,1024\r\n"
-                              "Total,,,64,9,1975,2048\r\n"
-                              "\r\n"
-                              "Plate,Red (#FF0000),Blue (#0000FF),White (#FFFFFF),Total\r\n";
+    const std::string studs =
+        "Baseplate,Row,Column,Red (#FF0000),Blue (#0000FF),White (#FFFFFF),Total\r\n"
+        "1,1,1,64,0,960,1024\r\n"
+        "2,1,2,0,9,1015,1024\r\n"
+        "Total,,,64,9,1975,2048\r\n"
+        "\r\n"
+        "Plate,Red (#FF0000),Blue (#0000FF),White (#FFFFFF),Total\r\n";
     EXPECT_EQ(csv.substr(0, studs.size()), studs);
     EXPECT_NE(csv.find("\r\n8 x 8,1,0,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n1 x 8,0,1,"), std::string::npos) << csv;
@@ -45,7 +46,8 @@ TEST(PartsCsvOf, ListsOnlyPegsOnPegBaseplates) {
     Bitmap32 bitmap;
     bitmap.Resize(30, 30);
     bitmap.Clear(DefaultPalette[ColourYellow]);
-    const std::string csv = PartsCsvOf(MakePartsList(bitmap, DefaultPalette, LayoutOf(ThirtyPegs, 30, 30)));
+    const std::string csv =
+        PartsCsvOf(MakePartsList(bitmap, DefaultPalette, LayoutOf(ThirtyPegs, 30, 30)));
     EXPECT_EQ(csv, "Baseplate,Row,Column,Yellow (#FFFF00),Total\r\n"
                    "1,1,1,900,900\r\n"
                    "Total,,,900,900\r\n");

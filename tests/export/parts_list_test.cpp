@@ -175,8 +175,8 @@ TEST(LayoutOf, CountsPlatesAcrossAndDownAndCutsTheLastShort) {
 TEST(MakePartsList, ListsNoPlatesOnPegBaseplates) {
     auto painting = test::MakeExportPainting(PaintingCase{1, 4, false, 2, 100, 100});
     ASSERT_NE(painting, nullptr);
-    const PartsList parts = MakePartsList(painting->PaintBitmap, painting->Palette,
-                                          LayoutOf(FiftyPegs, 100, 100));
+    const PartsList parts =
+        MakePartsList(painting->PaintBitmap, painting->Palette, LayoutOf(FiftyPegs, 100, 100));
     EXPECT_EQ(parts.PlateTotal, 0);
     EXPECT_EQ(parts.PlateLowerBound, 0);
     EXPECT_EQ(parts.Colours.front().StudsPerPlate.size(), 4u);

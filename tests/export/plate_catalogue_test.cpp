@@ -15,7 +15,7 @@ struct CoverCase {
 // The fewest plates, counted by hand.
 TEST(PlatesToCover, FindsTheFewestPlatesForSmallRectangles) {
     const CoverCase cases[] = {
-        {2, 2, 1}, {9, 1, 2}, {1, 9, 2}, {8, 8, 1}, {8, 6, 1}, {5, 1, 2}, {7, 1, 2},
+        {2, 2, 1}, {9, 1, 2},   {1, 9, 2},   {8, 8, 1},   {8, 6, 1},    {5, 1, 2},  {7, 1, 2},
         {3, 3, 2}, {10, 10, 4}, {16, 16, 4}, {12, 12, 4}, {48, 48, 36}, {32, 1, 4},
     };
     for (const CoverCase& c : cases) {

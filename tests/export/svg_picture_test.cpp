@@ -68,9 +68,9 @@ TEST(SvgOf, KeepsEditsAndColoursOutsideThePaletteAndIgnoresTheFourthByte) {
     auto painting = test::MakeExportPainting(PaintingCase{1, 4, false, 5});
     ASSERT_NE(painting, nullptr);
     Bitmap32& bitmap = painting->PaintBitmap;
-    bitmap.SetPixel(0, 0, 0x00ABCDEF);            // a lone pixel with a fourth byte of 0
+    bitmap.SetPixel(0, 0, 0x00ABCDEF);                 // a lone pixel with a fourth byte of 0
     bitmap.FillRect(Rect{30, 20, 45, 29}, 0xFF808080); // a piece straddling lines and areas
-    bitmap.SetPixel(31, 21, 0x00808080);          // same colour, other fourth byte
+    bitmap.SetPixel(31, 21, 0x00808080);               // same colour, other fourth byte
     const QImage image = Rasterised(SvgOf(bitmap), bitmap.Width(), bitmap.Height());
     EXPECT_EQ(DifferentPixels(image, bitmap), 0);
 }
@@ -85,7 +85,8 @@ TEST(SvgOf, IsWellFormedXmlWithTheCanvasAsViewBox) {
     EXPECT_EQ(xml.attributes().value("width"), QStringLiteral("150"));
     int rects = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("rect")) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QStringLiteral("rect")) {
             ++rects;
         }
     }

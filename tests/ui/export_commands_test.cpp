@@ -46,6 +46,7 @@ protected:
         ASSERT_NE(formats, nullptr);
         formats->setCurrentIndex(format);
         QTest::mouseClick(dialog->findChild<QPushButton*>("ExportSaveBtn"), Qt::LeftButton);
+        QCoreApplication::processEvents(); // the save runs once the dialog has closed
     }
 
     QTemporaryDir folder;
@@ -94,6 +95,8 @@ TEST_F(ExportTest, ShowsThePartsOfEveryStudBeforeSaving) {
     // Cancelled: nothing is written.
     fileAnswer.reset();
     QTest::mouseClick(dialog->findChild<QPushButton*>("ExportSaveBtn"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(asked);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -139,6 +142,27 @@ TEST_F(ExportTest, SaysSoWhenThereIsNoPaintingYet) {
     ClickMenu("Export1");
     EXPECT_EQ(answerer.texts, QStringList{"There is no painting to export yet: create one first."});
     EXPECT_EQ(form->findChild<QDialog*>("ExportDlg"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExportTest, ReportsAFolderItCannotWriteInAndGoesOn) {
+    Paint(1, 1, 1);
+    MessageBoxAnswerer answerer;
+    for (const Format format : {Png, BuildSheets}) {
+        fileAnswer = folder.filePath("missing/kit");
+        Export(format);
+    }
+    ASSERT_EQ(answerer.texts.size(), 2);
+    EXPECT_TRUE(answerer.texts[0].contains(folder.filePath("missing/kit.png")))
+        << answerer.texts[0].toStdString();
+    EXPECT_TRUE(answerer.texts[1].contains(folder.filePath("missing/kit.pdf")));
+    EXPECT_TRUE(form->isVisible());
+    fileAnswer = folder.filePath("kit");
+    Export(Png);
+    EXPECT_TRUE(QFile::exists(folder.filePath("kit.png")));
 }
 
 } // namespace
