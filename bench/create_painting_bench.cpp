@@ -77,7 +77,7 @@ void Type2FineGrid(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(FillBaseline)->Args({1200, 800})->Args({4800, 4800})->Unit(benchmark::kMillisecond);
+BENCHMARK(FillBaseline)->Args({1200, 800})->Args({1152, 1152})->Args({4800, 4800})->Unit(benchmark::kMillisecond);
 BENCHMARK(Type1Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
 BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
 BENCHMARK(Type2Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);

@@ -90,26 +90,27 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
     PartsList parts;
     parts.Layout = layout;
     PartsCounter counter(parts);
-    std::vector<PlacedPlate> plates;
     for (int32_t index = 0; index < layout.PlateCount(); ++index) {
-        const ColourRects rects = SplitIntoColourRects(bitmap, layout.PlateRect(index));
-        for (const ColourRect& rect : rects.Rects) {
-            ColourParts& colour = counter.For(rect.Colour);
-            const int64_t surface = int64_t{rect.Bounds.Width()} * rect.Bounds.Height();
+        const auto addStuds = [&](ColourParts& colour, const Rect& r) {
+            const int64_t surface = int64_t{r.Width()} * r.Height();
             colour.Studs += surface;
             colour.StudsPerPlate[static_cast<size_t>(index)] += surface;
-            if (layout.Studs) {
-                plates.clear();
-                CoverRectangle(rect.Bounds, plates);
-                for (const PlacedPlate& plate : plates) {
-                    ++colour.Plates[static_cast<size_t>(plate.Size)];
-                }
-                colour.PlateTotal += static_cast<int64_t>(plates.size());
+        };
+        const Rect baseplate = layout.PlateRect(index);
+        if (!layout.Studs) {
+            for (const ColourRect& rect : SplitIntoColourRects(bitmap, baseplate).Rects) {
+                addStuds(counter.For(rect.Colour), rect.Bounds);
             }
+            continue;
         }
-        if (layout.Studs) {
-            parts.PlateLowerBound += LowerBoundOf(rects);
+        const PlateCover cover = CoverBaseplate(bitmap, baseplate);
+        for (size_t k = 0; k < cover.Plates.size(); ++k) {
+            ColourParts& colour = counter.For(cover.Colours[k]);
+            addStuds(colour, cover.Plates[k].Bounds);
+            ++colour.Plates[static_cast<size_t>(cover.Plates[k].Size)];
+            ++colour.PlateTotal;
         }
+        parts.PlateLowerBound += cover.LowerBound;
     }
     for (ColourParts& colour : parts.Colours) {
         colour.Name = ColourNameOf(colour.Colour, palette);

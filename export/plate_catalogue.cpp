@@ -68,6 +68,17 @@ int32_t CatalogueIndex(int32_t width, int32_t height) {
 }
 
 int32_t PlatesToCover(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    // As CoverRectangle cuts rectangles beyond the table.
+    if (width > MaxCoveredSide) {
+        return PlatesToCover(MaxCoveredSide, height) +
+               PlatesToCover(width - MaxCoveredSide, height);
+    }
+    if (height > MaxCoveredSide) {
+        return PlatesToCover(width, MaxCoveredSide) + PlatesToCover(width, height - MaxCoveredSide);
+    }
     return Table().Count(width, height);
 }
 

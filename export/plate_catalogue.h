@@ -52,7 +52,7 @@ struct PlacedPlate {
 };
 
 // The fewest plates that cover a width x height rectangle by cutting it straight through, again
-// and again, until every piece is a plate. Both sides at most MaxCoveredSide.
+// and again, until every piece is a plate; the number of plates CoverRectangle lays.
 int32_t PlatesToCover(int32_t width, int32_t height);
 
 // Those plates, placed on `rect`, appended to `plates`; any size of rectangle.

@@ -54,9 +54,7 @@ TEST(CoverRectangle, CoversEveryStudOnceWithCataloguePlates) {
         for (const int n : covered) {
             ASSERT_EQ(n, 1) << w << " x " << h;
         }
-        if (w <= MaxCoveredSide && h <= MaxCoveredSide) {
-            ASSERT_EQ(static_cast<int32_t>(plates.size()), PlatesToCover(w, h));
-        }
+        ASSERT_EQ(static_cast<int32_t>(plates.size()), PlatesToCover(w, h));
     }
 }
 
