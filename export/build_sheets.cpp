@@ -200,7 +200,7 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
     return y + row - area.top();
 }
 
-double BuildSheets::DrawPlatesTable(QPainter& painter, const QRectF& area) const {
+void BuildSheets::DrawPlatesTable(QPainter& painter, const QRectF& area) const {
     const double u = UnitOf(area);
     const double row = 5 * u;
     const double first = 22 * u;
@@ -253,7 +253,6 @@ double BuildSheets::DrawPlatesTable(QPainter& painter, const QRectF& area) const
                      QStringLiteral("At least %1 plates are needed: %2 times that many are used.")
                          .arg(parts_.PlateLowerBound)
                          .arg(parts_.PlateRatio(), 0, 'f', 2));
-    return y + row - area.top();
 }
 
 void BuildSheets::DrawPositionMap(QPainter& painter, const QRectF& area, int plate) const {
@@ -269,7 +268,7 @@ void BuildSheets::DrawPositionMap(QPainter& painter, const QRectF& area, int pla
     }
 }
 
-double BuildSheets::DrawLegend(QPainter& painter, const QRectF& area, int plate) const {
+void BuildSheets::DrawLegend(QPainter& painter, const QRectF& area, int plate) const {
     const double u = UnitOf(area);
     const int columns = std::max(1, static_cast<int>(area.width() / u / LegendColumn));
     painter.setFont(FontOf(3.8 * u));
@@ -289,7 +288,6 @@ double BuildSheets::DrawLegend(QPainter& painter, const QRectF& area, int plate)
                          QStringLiteral("%1: %2").arg(Text(ColourLabel(colour))).arg(count));
         ++item;
     }
-    return (item + columns - 1) / columns * LegendRow * u;
 }
 
 void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate) const {

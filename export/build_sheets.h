@@ -35,10 +35,11 @@ private:
     void DrawOverview(QPainter& painter, const QRectF& page) const;
     void DrawPlatePage(QPainter& painter, const QRectF& page, int plate) const;
     void DrawPicture(QPainter& painter, const QRectF& target, const Rect& part) const;
+    // Answers the height it took.
     double DrawPartsTable(QPainter& painter, const QRectF& area) const;
-    double DrawPlatesTable(QPainter& painter, const QRectF& area) const;
+    void DrawPlatesTable(QPainter& painter, const QRectF& area) const;
     void DrawPositionMap(QPainter& painter, const QRectF& area, int plate) const;
-    double DrawLegend(QPainter& painter, const QRectF& area, int plate) const;
+    void DrawLegend(QPainter& painter, const QRectF& area, int plate) const;
 
     const Bitmap32& bitmap_;
     const PartsList& parts_;

@@ -5,7 +5,7 @@
 
 namespace brastelin {
 
-SafeFileDevice::SafeFileDevice(const std::filesystem::path& file) : file_(file), writer_(file) {
+SafeFileDevice::SafeFileDevice(const std::filesystem::path& file) : writer_(file) {
     open(QIODevice::WriteOnly);
 }
 

@@ -19,14 +19,12 @@ public:
     explicit SafeFileDevice(const std::filesystem::path& file);
 
     void Commit();
-    const std::filesystem::path& File() const { return file_; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    std::filesystem::path file_;
     AtomicFileWriter writer_;
     std::string error_;
 };

@@ -39,7 +39,6 @@ ExportDialog::ExportDialog(const PartsList& parts, QWidget* parent) : QDialog(pa
     layout->addLayout(form);
     layout->addWidget(new PartsTable(parts), 1);
     layout->addWidget(buttons);
-    resize(560, 520);
 }
 
 ExportFormatIndex ExportDialog::Format() const {
