@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,23 @@ QTableWidget* MakeTable(const char* name, int rows, const QStringList& headers) 
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return table;
+}
+
+// A first column, then one per colour, each with its swatch.
+QStringList ColourHeaders(const PartsList& parts, const QString& first) {
+    QStringList headers{first};
+    for (const ColourParts& colour : parts.Colours) {
+        headers << QString::fromStdString(colour.Name.empty() ? HexOf(colour.Colour) : colour.Name);
+    }
+    return headers;
+}
+
+// Swatches on the colour columns of a table made with ColourHeaders.
+void ShowSwatches(QTableWidget* table, const PartsList& parts) {
+    for (size_t c = 0; c < parts.Colours.size(); ++c) {
+        table->horizontalHeaderItem(static_cast<int>(c) + 1)
+            ->setIcon(SwatchIcon(parts.Colours[c].Colour));
+    }
 }
 
 QString LayoutText(const PlateLayout& layout) {
@@ -94,11 +112,30 @@ QTableWidget* ColoursTable(const PartsList& parts) {
     return table;
 }
 
-QTableWidget* PlatesTable(const PartsList& parts) {
-    QStringList headers{QObject::tr("Plate")};
-    for (const ColourParts& colour : parts.Colours) {
-        headers << QString::fromStdString(colour.Name.empty() ? HexOf(colour.Colour) : colour.Name);
+QTableWidget* BaseplatesTable(const PartsList& parts) {
+    const PlateLayout& layout = parts.Layout;
+    QTableWidget* table = MakeTable("PartsPerBaseplate", layout.PlateCount(),
+                                    ColourHeaders(parts, QObject::tr("Baseplate")));
+    // Hundreds of baseplates scroll rather than stretch the window.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (int plate = 0; plate < layout.PlateCount(); ++plate) {
+        table->setItem(plate, 0,
+                       new QTableWidgetItem(QObject::tr("%1: row %2, column %3")
+                                                .arg(plate + 1)
+                                                .arg(plate / layout.Across + 1)
+                                                .arg(plate % layout.Across + 1)));
+        for (size_t c = 0; c < parts.Colours.size(); ++c) {
+            table->setItem(plate, static_cast<int>(c) + 1,
+                           NumberItem(parts.Colours[c].StudsPerPlate[static_cast<size_t>(plate)]));
+        }
     }
+    ShowSwatches(table, parts);
+    return table;
+}
+
+QTableWidget* PlatesTable(const PartsList& parts) {
+    const QStringList headers = ColourHeaders(parts, QObject::tr("Plate"));
     std::vector<size_t> sizes;
     for (size_t size = 0; size < PlateCatalogue.size(); ++size) {
         for (const ColourParts& colour : parts.Colours) {
@@ -109,10 +146,6 @@ QTableWidget* PlatesTable(const PartsList& parts) {
         }
     }
     QTableWidget* table = MakeTable("PartsPlates", static_cast<int>(sizes.size()), headers);
-    for (int column = 1; column < static_cast<int>(headers.size()); ++column) {
-        table->horizontalHeaderItem(column)->setIcon(
-            SwatchIcon(parts.Colours[static_cast<size_t>(column - 1)].Colour));
-    }
     for (int row = 0; row < static_cast<int>(sizes.size()); ++row) {
         const size_t size = sizes[static_cast<size_t>(row)];
         table->setItem(row, 0,
@@ -122,6 +155,7 @@ QTableWidget* PlatesTable(const PartsList& parts) {
             table->setItem(row, static_cast<int>(c) + 1, NumberItem(parts.Colours[c].Plates[size]));
         }
     }
+    ShowSwatches(table, parts);
     return table;
 }
 
@@ -134,9 +168,17 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
     auto* summary = new QLabel(LayoutText(parts.Layout));
     summary->setObjectName(QStringLiteral("PartsLayout"));
     layout->addWidget(summary);
-    layout->addWidget(ColoursTable(parts));
+    auto* pages = new QTabWidget;
+    pages->setObjectName(QStringLiteral("PartsPages"));
+    pages->addTab(ColoursTable(parts), tr("Colours"));
+    if (parts.Layout.PlateCount() > 1) {
+        pages->addTab(BaseplatesTable(parts), tr("Per baseplate"));
+    }
     if (parts.Layout.Studs) {
-        layout->addWidget(PlatesTable(parts));
+        pages->addTab(PlatesTable(parts), tr("Plates"));
+    }
+    layout->addWidget(pages, 1);
+    if (parts.Layout.Studs) {
         auto* bound = new QLabel(tr("%1 plates; at least %2 are needed, so %3 times the fewest")
                                      .arg(parts.PlateTotal)
                                      .arg(parts.PlateLowerBound)
@@ -144,7 +186,6 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
         bound->setObjectName(QStringLiteral("PartsBound"));
         layout->addWidget(bound);
     }
-    layout->addStretch(1);
 }
 
 } // namespace brastelin

@@ -89,6 +89,18 @@ TEST_F(ExportTest, ShowsThePartsOfEveryStudBeforeSaving) {
     EXPECT_EQ(colours->item(total, 1)->text(), "2048");
     EXPECT_EQ(colours->horizontalHeaderItem(1)->text(), "Studs");
     EXPECT_NE(dialog->findChild<QTableWidget*>("PartsPlates"), nullptr);
+    // Per baseplate, each row adds up to the 32 x 32 studs of its plate.
+    auto* perPlate = dialog->findChild<QTableWidget*>("PartsPerBaseplate");
+    ASSERT_NE(perPlate, nullptr);
+    ASSERT_EQ(perPlate->rowCount(), 2);
+    EXPECT_EQ(perPlate->item(1, 0)->text(), "2: row 1, column 2");
+    for (int row = 0; row < 2; ++row) {
+        int studs = 0;
+        for (int column = 1; column < perPlate->columnCount(); ++column) {
+            studs += perPlate->item(row, column)->text().toInt();
+        }
+        EXPECT_EQ(studs, 1024) << row;
+    }
     EXPECT_TRUE(dialog->findChild<QLabel*>("PartsLayout")->text().contains("2 x 1 baseplates"));
     EXPECT_NE(dialog->findChild<QLabel*>("PartsBound"), nullptr);
 
@@ -109,6 +121,7 @@ TEST_F(ExportTest, OffersBuildSheetsOnlyOnBaseplates) {
     EXPECT_FALSE(model->item(BuildSheets)->isEnabled());
     EXPECT_TRUE(model->item(PartsCsv)->isEnabled());
     EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPlates"), nullptr);
+    EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPerBaseplate"), nullptr);
     dialog->reject();
 }
 
