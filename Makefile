@@ -24,6 +24,8 @@ test: build asan
 
 bench: build
 	./build/dev/bench/brastelin_bench
+	./build/dev/bench/brastelin_window_bench
+	./build/dev/bench/brastelin_edit_bench
 
 fuzz:
 	@scripts/bootstrap --fuzz

@@ -1,29 +1,19 @@
 // The create-painting command beside a baseline measured in the same run: one std::fill of as
-// many 32-bit pixels as the painting has. Compare each painting to the fill of its own size.
+// many 32-bit pixels as the painting has. Each painting is compared to the fill of its size.
 #include "engine/create_painting.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
+#include "ratio_report.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace {
 
 using namespace brastelin;
-
-void FillBaseline(benchmark::State& state) {
-    const auto pixels = static_cast<size_t>(state.range(0)) * static_cast<size_t>(state.range(1));
-    std::vector<uint32_t> buffer(pixels);
-    for (auto _ : state) {
-        std::fill(buffer.begin(), buffer.end(), 0xFFFFFFFFu);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-}
+using bench::FillBaseline;
 
 // The parameters a fresh settings file gives.
 PaintSettings FreshSettings() {
@@ -77,8 +67,20 @@ void Type2FineGrid(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(FillBaseline)->Args({1200, 800})->Args({1152, 1152})->Args({4800, 4800})->Unit(benchmark::kMillisecond);
-BENCHMARK(Type1Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
-BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
-BENCHMARK(Type2Fresh)->Args({1200, 800})->Unit(benchmark::kMillisecond);
-BENCHMARK(Type2FineGrid)->Args({4800, 4800})->Unit(benchmark::kMillisecond);
+BENCHMARK(FillBaseline)->Args({1200, 800})->Args({1152, 1152})->Args({4800, 4800})->Apply(bench::MedianOfFive);
+BENCHMARK(Type1Fresh)->Args({1200, 800})->Apply(bench::MedianOfFive);
+BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Apply(bench::MedianOfFive);
+BENCHMARK(Type2Fresh)->Args({1200, 800})->Apply(bench::MedianOfFive);
+BENCHMARK(Type2FineGrid)->Args({4800, 4800})->Apply(bench::MedianOfFive);
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(argc, argv,
+                                {
+                                    {"Type1Fresh/1200/800", "FillBaseline/1200/800", 2.0},
+                                    {"Type1DeepMerged/4800/4800", "FillBaseline/4800/4800", 2.0},
+                                    {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
+                                    {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 2.0},
+                                    {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152",
+                                     10.0},
+                                });
+}

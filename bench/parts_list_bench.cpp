@@ -5,6 +5,7 @@
 #include "engine/painting.h"
 #include "engine/random_source.h"
 #include "export/parts_list.h"
+#include "ratio_report.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -40,4 +41,4 @@ void PartsListWithPlates(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(PartsListWithPlates)->Args({1152, 1152})->Unit(benchmark::kMillisecond);
+BENCHMARK(PartsListWithPlates)->Args({1152, 1152})->Apply(bench::MedianOfFive);

@@ -194,12 +194,12 @@ bool MakeAltBrastelin(Painting& p, const PaintSettings& settings, RandomSource& 
         // No painting: the bitmap keeps the picture the views and the tables still show.
         return false;
     }
-    p.PaintBitmap.Resize(p.PaintWidth, p.PaintHeight); // AltPostProcess paints it white first
+    p.PaintBitmap.Resize(p.PaintWidth, p.PaintHeight);
 
     const FusingResult fusing = DivideGrid(p, std::move(grid), settings.MaxCellBar, random);
     SortLargestFirst(p);
     p.AreaCount = fusing.LiveCount;
-    AltPostProcess(p, settings, random);
+    AltPostProcess(p, settings, random, CanvasCover::Tiled);
     return true;
 }
 

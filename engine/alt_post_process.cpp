@@ -2,6 +2,7 @@
 
 #include "engine/colouring.h"
 #include "engine/drawing.h"
+#include "engine/fill_list.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
@@ -28,8 +29,13 @@ std::vector<int32_t> RandomVisitingOrder(int32_t count, RandomSource& random) {
 
 } // namespace
 
-void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random) {
-    p.PaintBitmap.Clear(p.Palette[ColourWhite]);
+void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& random,
+                    CanvasCover cover) {
+    FillList fills;
+    if (cover == CanvasCover::Unknown) {
+        fills.FillRect(Rect{0, 0, p.PaintBitmap.Width(), p.PaintBitmap.Height()},
+                       p.Palette[ColourWhite]);
+    }
 
     std::vector<int32_t> PlannedColour(static_cast<size_t>(p.AreaCount) + 1);
     PlanColours(p.AreaSizes, p.AreaCount, SharesOf(settings), p.PaintWidth, p.PaintHeight,
@@ -40,16 +46,21 @@ void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& ra
     int64_t ColouredSurface = 0;
     for (int32_t t = 1; t <= p.AreaCount; ++t) {
         const int32_t m = IndexList[t];
+        // The outlines come after every fill, so nothing of a fill under them can show.
         if (ColouredSurface >= cap || PlannedColour[m] == ColourWhite) {
-            p.AreaColours[m] = ColourWhite; // the canvas is white already
+            p.AreaColours[m] = ColourWhite;
+            if (cover == CanvasCover::Tiled) {
+                fills.FillRect(InsideOutline(p.Areas[m], settings.WidthBar),
+                               p.Palette[ColourWhite]);
+            }
             continue;
         }
-        FillArea(p, m, PlannedColour[m]);
+        fills.FillRect(InsideOutline(p.Areas[m], settings.WidthBar), p.Palette[PlannedColour[m]]);
         ColouredSurface += p.AreaSizes[m];
         p.AreaColours[m] = PlannedColour[m];
     }
 
-    DrawLinesAndEdge(p, settings);
+    DrawLinesAndEdge(p, settings, fills);
 }
 
 } // namespace brastelin

@@ -11,6 +11,12 @@ class RandomSource;
 // order until the coloured surface reaches MinBar / 25 of the canvas (the area during which it
 // is reached is still filled); the rest stays white. Draws the lines and removes the border line
 // unless it is to be kept. Keeps the tables as they stand, sizes included.
-void AltPostProcess(Painting& painting, const PaintSettings& settings, RandomSource& random);
+//
+// A table after edits may leave pixels that no area covers, so the whole canvas is made white
+// first. A fresh grid tiles the canvas: told so, the colouring paints the areas left white one
+// by one instead, and writes each pixel about once.
+enum class CanvasCover { Unknown, Tiled };
+void AltPostProcess(Painting& painting, const PaintSettings& settings, RandomSource& random,
+                    CanvasCover cover = CanvasCover::Unknown);
 
 } // namespace brastelin

@@ -1,8 +1,26 @@
 #include "engine/bitmap32.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace brastelin {
+
+namespace {
+
+// A plain loop stores one pixel at a time; copying a block of eight stores 32 bytes in one or
+// two instructions, and filling is what painting spends its time on.
+void FillPixels(Colour32* pixels, int32_t count, Colour32 colour) {
+    std::array<Colour32, 8> block;
+    block.fill(colour);
+    for (; count >= static_cast<int32_t>(block.size()); count -= block.size()) {
+        std::memcpy(pixels, block.data(), sizeof block);
+        pixels += block.size();
+    }
+    std::fill_n(pixels, count, colour);
+}
+
+} // namespace
 
 void Bitmap32::Resize(int32_t width, int32_t height) {
     width_ = std::max(width, 0);
@@ -37,8 +55,7 @@ void Bitmap32::FillRect(const Rect& rect, Colour32 colour) {
         return;
     }
     for (int32_t y = top; y < bottom; ++y) {
-        Colour32* row = Row(y);
-        std::fill(row + left, row + right, colour);
+        FillPixels(Row(y) + left, right - left, colour);
     }
 }
 

@@ -90,8 +90,9 @@ void DivideFourWay(Painting& p, const PaintSettings& settings, RandomSource& ran
     std::fill(p.Areas.begin() + 1, p.Areas.end(), EmptyArea);
     std::fill(p.AreaSizes.begin() + 1, p.AreaSizes.end(), 0);
     p.FrameRect() = Rect{h, h, p.PaintWidth - h, p.PaintHeight - h};
+    // No clear: the live areas tile FrameRect and the border band covers the rest, so the
+    // fills and lines of PostProcess paint every pixel.
     p.PaintBitmap.Resize(p.PaintWidth, p.PaintHeight);
-    p.PaintBitmap.Clear(p.Palette[ColourWhite]);
 
     FirstSplit(p, rules, random);
     const int32_t depth = std::clamp(settings.IterBar, 1, 7);

@@ -26,8 +26,9 @@ void SplitArea(Painting& painting, int32_t j, const SplitRules& rules, RandomSou
 // Number of slots the four-way division of the given depth uses (4 + 16 + ... + 4^depth).
 int32_t DivisionSlots(int32_t depth);
 
-// The first painting type's division: clears the bitmap and fills the area table with the
-// recursive four-way split of FrameRect. Leaves the table unsorted and uncoloured.
+// The first painting type's division: sizes the bitmap and fills the area table with the
+// recursive four-way split of FrameRect. Leaves the table unsorted and uncoloured, and the
+// pixels for PostProcess, which paints every one of them.
 void DivideFourWay(Painting& painting, const PaintSettings& settings, RandomSource& random);
 
 // Divides as above, then colours and draws the painting.

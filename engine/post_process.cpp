@@ -2,6 +2,7 @@
 
 #include "engine/colouring.h"
 #include "engine/drawing.h"
+#include "engine/fill_list.h"
 #include "engine/merge.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
@@ -44,11 +45,13 @@ void PostProcess(Painting& p, const PaintSettings& settings) {
     p.AreaCount = live;
 
     PlanColours(p.AreaSizes, p.AreaCount, shares, p.PaintWidth, p.PaintHeight, p.AreaColours);
+    FillList fills;
     for (int32_t n = 1; n <= p.AreaCount; ++n) {
-        FillArea(p, n, p.AreaColours[n]);
+        // The outlines come after every fill, so nothing of a fill under them can show.
+        fills.FillRect(InsideOutline(p.Areas[n], settings.WidthBar), p.Palette[p.AreaColours[n]]);
     }
 
-    DrawLinesAndEdge(p, settings);
+    DrawLinesAndEdge(p, settings, fills);
 }
 
 } // namespace brastelin

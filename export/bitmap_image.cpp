@@ -2,11 +2,13 @@
 
 namespace brastelin {
 
+QImage SharedImageOf(const Bitmap32& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  bitmap.Width() * static_cast<qsizetype>(sizeof(Colour32)), QImage::Format_RGB32);
+}
+
 QImage ImageOf(const Bitmap32& bitmap) {
-    const QImage shared(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(),
-                        bitmap.Height(), bitmap.Width() * static_cast<qsizetype>(sizeof(Colour32)),
-                        QImage::Format_RGB32);
-    return shared.copy();
+    return SharedImageOf(bitmap).copy();
 }
 
 } // namespace brastelin

@@ -6,8 +6,11 @@
 
 namespace brastelin {
 
-// A QImage of its own holding the bitmap's pixels, made by one straight copy: the bitmap's
-// rows already have the layout of QImage::Format_RGB32.
+// A QImage on the bitmap's own memory, no copy: the bitmap's rows already have the layout of
+// QImage::Format_RGB32. Valid until the bitmap is resized or destroyed.
+QImage SharedImageOf(const Bitmap32& bitmap);
+
+// A QImage of its own holding the bitmap's pixels, made by one straight copy.
 QImage ImageOf(const Bitmap32& bitmap);
 
 } // namespace brastelin

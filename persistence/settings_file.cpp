@@ -32,6 +32,14 @@ void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& v
     ini.Save(file);
 }
 
+std::string ReadUpdatePageSetting(const std::filesystem::path& file) {
+    try {
+        return IniFile::Load(file).Read(SettingsSectionName, "Update page").value_or("");
+    } catch (const std::exception&) {
+        return {}; // the start-up load reports a file that cannot be read
+    }
+}
+
 bool CreateInitialSettingsFile(const std::filesystem::path& file) {
     std::error_code error;
     // A file that cannot even be looked at is no fresh install; its load reports the problem.

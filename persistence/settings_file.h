@@ -23,6 +23,11 @@ SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_vie
 // when it is missing. Throws FileError naming the file; the previous file is then unchanged.
 void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& values);
 
+// The address of the update information page that [Settings] gives under "Update page", for
+// whoever publishes updates elsewhere; empty when the file gives none or cannot be read. The
+// program never writes the key, and a save keeps it.
+std::string ReadUpdatePageSetting(const std::filesystem::path& file);
+
 // On a fresh install, writes a settings file whose [Settings] and [Defaults] hold the initial
 // values, so the first paintings have their true colours. Does nothing when the file exists.
 // Returns whether it wrote the file; throws FileError.

@@ -79,6 +79,9 @@ void RenderPaintings(const RenderOptions& options) {
     painting->PaintWidth = size.Width;
     painting->PaintHeight = size.Height;
 
+    if (options.CutToGrid) {
+        settings.CBGrid = true;
+    }
     RandomSource random;
     if (options.Seed) {
         // "Randomise" would reseed the first type from the clock and undo the seed.
@@ -93,6 +96,7 @@ void RenderPaintings(const RenderOptions& options) {
                                      std::to_string(settings.WidthBar) +
                                      ": make the painting larger or the pen narrower");
         }
+        RunEditScript(*painting, settings, options.Edits);
         if (options.BitmapFile) {
             WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
                             painting->PaintBitmap);

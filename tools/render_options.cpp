@@ -4,6 +4,7 @@
 #include "persistence/colour_text.h"
 #include "persistence/errors.h"
 #include "persistence/parameter_ranges.h"
+#include "persistence/safe_file.h"
 #include "persistence/settings_values.h"
 #include "persistence/whole_number.h"
 
@@ -124,6 +125,23 @@ std::filesystem::path FileOf(std::string_view text, std::string_view option) {
     return std::filesystem::path(text);
 }
 
+// The script itself, or after "@" the name of the file that holds it. A bad script stops the
+// tool before it makes or writes anything.
+std::vector<ScriptEdit> EditsOf(std::string_view text) {
+    constexpr uint64_t MaxScriptBytes = 1 << 20;
+    std::string source = "--edit";
+    std::string script(text);
+    try {
+        if (text.starts_with('@')) {
+            source += " " + Quoted(text.substr(1));
+            script = ReadWholeFile(std::filesystem::path(text.substr(1)), MaxScriptBytes);
+        }
+        return ParseEditScript(script);
+    } catch (const std::runtime_error& error) {
+        throw OptionError(source + ": " + error.what());
+    }
+}
+
 // Answers whether the option names an export file, and takes it.
 bool TakeExportOption(std::string_view option, std::string_view value, ExportFiles& exports) {
     std::optional<std::filesystem::path>* file = option == "--png"      ? &exports.PngFile
@@ -153,6 +171,10 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.Help = true;
             continue;
         }
+        if (option == "--cut-to-grid") {
+            options.CutToGrid = true;
+            continue;
+        }
         if (!value) {
             if (i + 1 == arguments.size()) {
                 throw OptionError(option.starts_with("--")
@@ -177,6 +199,9 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.ProjectFile = FileOf(*value, option);
         } else if (option == "--count") {
             options.Count = CountOf(*value);
+        } else if (option == "--edit") {
+            const std::vector<ScriptEdit> edits = EditsOf(*value);
+            options.Edits.insert(options.Edits.end(), edits.begin(), edits.end());
         } else if (TakeExportOption(option, *value, options.Exports)) {
             // taken
         } else {
@@ -207,6 +232,17 @@ std::string RenderUsage() {
            "  --bmp FILE         write the picture as a 32-bit bitmap\n"
            "  --project FILE     write the project file\n"
            "  --count N          make N paintings; the files are numbered, as in name-01.bmp\n"
+           "  --edit SCRIPT      edit each painting before it is written, as on the\n"
+           "                     Post-process page; SCRIPT is the edits, or @FILE for a\n"
+           "                     file of them, one per line or separated by \";\":\n"
+           "                       recolour X Y COLOUR   (1 to 5, or red, blue, yellow,\n"
+           "                                              white, black)\n"
+           "                       merge X1 Y1 X2 Y2     (press at X1 Y1, release at X2 Y2)\n"
+           "                       cut X Y               (across at Y)\n"
+           "                       cut X Y ctrl          (down at X, as with Ctrl held)\n"
+           "                       undo\n"
+           "                     points in bitmap pixels; lines starting with # are skipped\n"
+           "  --cut-to-grid      cuts snap to the grid, as \" Cut to grid\" does\n"
            "\n"
            "Exports, on the baseplate of the key Baseplate (one pixel per stud or peg):\n"
            "  --png FILE         the picture as a PNG\n"

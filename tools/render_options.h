@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/edit_script.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -44,6 +46,8 @@ struct RenderOptions {
     std::optional<std::filesystem::path> ProjectFile;
     ExportFiles Exports;
     int32_t Count = 1;
+    std::vector<ScriptEdit> Edits; // made on each painting before it is written
+    bool CutToGrid = false;
     bool Help = false;
 };
 

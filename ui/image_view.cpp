@@ -1,5 +1,6 @@
 #include "ui/image_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -15,6 +16,10 @@ ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent) {
 void ImageView::SetImage(const QImage& image) {
     image_ = image;
     UpdateScrollRange();
+    viewport()->update();
+}
+
+void ImageView::ImageChanged() {
     viewport()->update();
 }
 
@@ -45,6 +50,15 @@ QPoint ImageView::ImageOffset() const {
     const int y = shown.height() < view.height() ? (view.height() - shown.height()) / 2
                                                  : -verticalScrollBar()->value();
     return {x, y};
+}
+
+QPoint ImageView::ScrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ImageView::SetScrollPosition(QPoint position) {
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
 }
 
 void ImageView::UpdateScrollRange() {
@@ -84,6 +98,18 @@ void ImageView::resizeEvent(QResizeEvent* event) {
 
 void ImageView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->position().toPoint(), event->modifiers());
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(event->position().toPoint());
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(event->position().toPoint());
 }
 
 } // namespace brastelin

@@ -14,8 +14,11 @@ class ImageView : public QAbstractScrollArea {
 public:
     explicit ImageView(QWidget* parent = nullptr);
 
-    // The view keeps its own copy of the image.
+    // The view shows the image it is given: a copy of its own, or the memory of a bitmap the
+    // image wraps, which must then outlive it (see ImageChanged).
     void SetImage(const QImage& image);
+    // The pixels of a wrapped image changed in place: show them.
+    void ImageChanged();
     const QImage& Image() const { return image_; }
 
     // With AutoFit on, the whole image is shown as large as the view allows, and stays so when
@@ -30,10 +33,23 @@ public:
     // The view position of the shown image's top left corner.
     QPoint ImageOffset() const;
 
+    // The scroll bars' positions; values outside their range are clamped.
+    QPoint ScrollPosition() const;
+    void SetScrollPosition(QPoint position);
+
+signals:
+    // Mouse events on the shown area, in view pixels.
+    void MouseDown(QPoint position, Qt::KeyboardModifiers modifiers);
+    void MouseMove(QPoint position);
+    void MouseUp(QPoint position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QSize ZoomedSize() const;

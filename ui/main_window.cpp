@@ -9,6 +9,7 @@
 #include "ui/product.h"
 #include "ui/shell_folders.h"
 #include "ui/swatch.h"
+#include "ui/update_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
@@ -65,11 +67,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     layout->addWidget(PageControl1, 1);
     setCentralWidget(client);
 
-    // The menu bar lies outside the client area.
-    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    // The menu bar and the status bar lie outside the client area.
+    resize(ClientSize.width(),
+           ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
     ConnectHandlers();
+    ConnectEditor();
     FormCreate();
 }
 
@@ -83,6 +87,7 @@ void TForm1::ConnectHandlers() {
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
     connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
+    connect(Checkforupdate1, &QAction::triggered, this, &TForm1::ShowWebUpdate);
     connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });
@@ -129,6 +134,7 @@ void TForm1::FormCreate() {
     ReportWhenShown(CreateInitialSettings());
     ReportWhenShown(LoadSettings());
     CreateHints();
+    LanguageTexts = ReadLanguage();
     if (CBDefaults->isChecked()) {
         SettingsSection = QString::fromLatin1(DefaultsSectionName);
         ReportWhenShown(LoadSettings());
@@ -174,6 +180,9 @@ void TForm1::FormClose() {
     if (PanelWindowOpen && ToolWindow) {
         ToolWindow->close();
     }
+    if (UpdateForm) {
+        UpdateForm->close();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -203,8 +212,12 @@ void TForm1::StartBrastelin() {
 }
 
 void TForm1::ShowPainting() {
+    // A picture made anew renumbers or replaces the slots that the undo entries name.
+    UndoHistory.Clear();
+    // The Result view keeps the picture as it is now; PostView shows the painting's own
+    // pixels, so an edit is on screen without a copy.
     ResultView->SetImage(ImageOf(painting_->PaintBitmap));
-    PostView->SetImage(ResultView->Image());
+    PostView->SetImage(SharedImageOf(painting_->PaintBitmap));
     PageControl1->setCurrentIndex(PageResult);
 }
 

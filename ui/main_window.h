@@ -1,10 +1,16 @@
 #pragma once
 
+#include "editor/area_edits.h"
+#include "editor/history.h"
+#include "editor/view_mapping.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
 #include "persistence/colour_text.h"
+#include "ui/colour_dialog_runner.h"
 #include "ui/file_dialog_runner.h"
+#include "ui/language_texts.h"
+#include "ui/web_update.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +37,7 @@ class QToolButton;
 namespace brastelin {
 
 class FloatingWindow;
+class UpdateWindow;
 class ImageView;
 struct PartsList;
 class Swatch;
@@ -49,9 +57,14 @@ public:
     // Replaces the way the file dialogs are shown, so tests can answer them without a modal
     // dialog.
     void SetFileDialogRunner(FileDialogRunner runner) { RunFileDialog = std::move(runner); }
+    void SetColourDialogRunner(ColourDialogRunner runner) { RunColourDialog = std::move(runner); }
+    // Replaces how the update check connects and shows its download, for tests.
+    void SetWebUpdateSetup(WebUpdateSetup setup) { WebUpdate = std::move(setup); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Sees the keys of every control of the window before the control does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The create-painting command.
@@ -73,12 +86,32 @@ private:
     QWidget* BuildSidePanel();
     QWidget* BuildResultPage();
     QWidget* BuildPostPage();
+    QWidget* BuildColorPanel();
     void BuildQuickPanel();
     void BuildShapePanel();
     void BuildManualPanel();
     void BuildGenPanel();
     void BuildZerpPanel();
     void ConnectHandlers();
+
+    // The editor on the Post-process page and the Result view's handlers (editor_handlers.cpp).
+    void ConnectEditor();
+    BitmapPoint ViewToBitmap(QPoint position) const;
+    void PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers);
+    void PostViewMouseUp(QPoint position);
+    void PostViewMouseMove(QPoint position);
+    void ResultViewMouseDown(QPoint position);
+    void ResultViewMouseMove(QPoint position);
+    void ResultViewMouseUp();
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormKeyUp(Qt::KeyboardModifiers modifiers);
+    void SetCutCursor(Qt::KeyboardModifiers modifiers);
+    void ShapeMouseDown(Swatch* shape);
+    void SetPaintColours(Swatch* shape);
+    void PostGUI();
+    void CopyEditBitmap();
+    void ApplyHistory();
+    void ShowEdit(EditResult result);
 
     // Parameter handlers.
     void BarChange();
@@ -121,6 +154,18 @@ private:
     void DockPanelHome(int panel);
     std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
 
+    // The update check and download, and the events of the update client.
+    void ShowWebUpdate();
+    bool StartDownload();
+    std::optional<QString> SaveUpdateDialog();
+    QUrl UpdatePageUrl() const;
+    void AfterGetInfo();
+    void UpdateAvailable(const QString& actualVersion, const QString& newVersion);
+    void BeforeDownload(const QString& fileName);
+    void Download(qint64 total, qint64 downloaded);
+    void AfterDownload(const QString& fileName);
+    void UpdateFailed(UpdateError error, const QString& detail);
+
     std::unique_ptr<Painting> painting_;
     RandomSource random_;
 
@@ -131,6 +176,10 @@ private:
     bool PanelWindowOpen = false;
     int DockedPanel = 0; // 0 QuickPanel, 1 ShapePanel, 2 ManualPanel, 3 GenPanel, 4 ZerpPanel
     QPointer<FloatingWindow> ToolWindow;
+    // The last web-update window and its client, which lives as long as that window.
+    QPointer<UpdateWindow> UpdateForm;
+    QPointer<UpdateClient> mxWebUpdate;
+    WebUpdateSetup WebUpdate;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.
@@ -145,8 +194,25 @@ private:
     // The last name chosen in any of the file dialogs, as chosen.
     QString CurrentFile;
     FileDialogRunner RunFileDialog = ExecFileDialog;
+    ColourDialogRunner RunColourDialog = ExecColourDialog;
     // The skin the settings file names; written back unchanged at exit.
     int32_t SkinIndex = 0;
+    // The interface texts the update window shows, read once at start.
+    LanguageTextTable LanguageTexts;
+
+    // The edits of the painting on show, newest last; emptied whenever a picture is made anew.
+    History UndoHistory;
+    // The colour index a recolour paints, as the post-process palette chose it.
+    int32_t ActiveColour = ColourRed;
+    // The bitmap position of the last press on PostView, where a merge starts.
+    int32_t DownX = 0;
+    int32_t DownY = 0;
+    // Panning ResultView: the press position and the scroll position at the press.
+    bool Dragging = false;
+    int32_t DragStartX = 0;
+    int32_t DragStartY = 0;
+    int32_t DragViewX = 0;
+    int32_t DragViewY = 0;
 
     // Menu.
     QAction* Save1 = nullptr;
@@ -186,6 +252,19 @@ private:
     QLabel* Label6 = nullptr;
     QPushButton* FitBtn = nullptr;
     QPushButton* FullBtn = nullptr;
+    QRadioButton* RBRecolor = nullptr;
+    QRadioButton* RBMerge = nullptr;
+    QRadioButton* RBCut = nullptr;
+    QWidget* ColorPanel = nullptr;
+    Swatch* Shape10 = nullptr; // red
+    Swatch* Shape9 = nullptr;  // blue
+    Swatch* Shape8 = nullptr;  // yellow
+    Swatch* Shape7 = nullptr;  // white
+    Swatch* Shape11 = nullptr; // black
+    QWidget* Shape0 = nullptr; // the frame around the chosen swatch
+    QPushButton* UndoBtn = nullptr;
+    QPushButton* CopyBtn = nullptr;
+    QLabel* Label0 = nullptr; // the position under the mouse; never shown
     // Shape1 .. Shape6 at their own numbers; entry 0 is unused.
     std::array<Swatch*, 7> Shapes{};
 

@@ -1,5 +1,6 @@
 // Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
 #include "engine/baseplate_table.h"
+#include "ui/edit_cursors.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 #include "ui/side_pictures.h"
@@ -106,7 +107,7 @@ void TForm1::BuildMenu() {
     add(tools, Skin1, "Skin1", "Skin", false);
     add(tools, About1, "About1", "About", false);
     add(tools, Help1, "Help1", "Help", false);
-    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", false);
+    add(tools, Checkforupdate1, "Checkforupdate1", "Check for update", true);
     add(tools, ZerpCtrlBtn, "ZerpCtrlBtn", "Zerp Brastelin", true);
 }
 
@@ -187,8 +188,62 @@ QWidget* TForm1::BuildPostPage() {
     TabPost = Named(new QWidget, "TabPost");
     auto* layout = new QVBoxLayout(TabPost);
     PostView = Named(new ImageView, "PostView");
-    layout->addWidget(PostView);
+    PostView->setCursor(PaintBucketCursor());
+    PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
+    layout->addWidget(PostView, 1);
+
+    auto* strip = new QHBoxLayout;
+    layout->addLayout(strip);
+    RBRecolor = Named(new QRadioButton(tr(" Recolour")), "RBRecolor");
+    RBMerge = Named(new QRadioButton(tr(" Merge")), "RBMerge");
+    RBCut = Named(new QRadioButton(tr(" Cut")), "RBCut");
+    RBRecolor->setChecked(true);
+    for (QRadioButton* mode : {RBRecolor, RBMerge, RBCut}) {
+        strip->addWidget(mode);
+    }
+    strip->addSpacing(8);
+    strip->addWidget(BuildColorPanel());
+    strip->addStretch();
+    Label0 = MakeLabel("Label0");
+    Label0->setVisible(false);
+    strip->addWidget(Label0);
+    UndoBtn = Named(new QPushButton(tr("Undo")), "UndoBtn");
+    CopyBtn = Named(new QPushButton(tr("Copy")), "CopyBtn");
+    strip->addWidget(UndoBtn);
+    strip->addWidget(CopyBtn);
     return TabPost;
+}
+
+QWidget* TForm1::BuildColorPanel() {
+    // Fixed places, so the marker can sit around any swatch.
+    constexpr int SwatchSize = 24;
+    constexpr int Pitch = 30;
+    ColorPanel = Named(new QWidget, "ColorPanel");
+    ColorPanel->setFixedSize(4 + 5 * Pitch, 2 * 2 + 28);
+    // Hidden in the other modes without moving the picture.
+    QSizePolicy keepPlace = ColorPanel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ColorPanel->setSizePolicy(keepPlace);
+    struct Entry {
+        Swatch*& shape;
+        const char* name;
+        QColor colour;
+    };
+    const Entry entries[] = {
+        {Shape10, "Shape10", QColor(255, 0, 0)}, {Shape9, "Shape9", QColor(0, 0, 255)},
+        {Shape8, "Shape8", QColor(255, 255, 0)}, {Shape7, "Shape7", QColor(255, 255, 255)},
+        {Shape11, "Shape11", QColor(0, 0, 0)},
+    };
+    int left = 4;
+    for (const Entry& entry : entries) {
+        entry.shape = Named(new Swatch(entry.colour, ColorPanel), entry.name);
+        entry.shape->setGeometry(left, 4, SwatchSize, SwatchSize);
+        left += Pitch;
+    }
+    Shape0 = Named(new SwatchMarker(ColorPanel), "Shape0");
+    Shape0->setGeometry(Shape10->x() - 2, 2, SwatchSize + 4, SwatchSize + 4);
+    Shape0->raise();
+    return ColorPanel;
 }
 
 void TForm1::BuildQuickPanel() {

@@ -18,4 +18,19 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void Swatch::mousePressEvent(QMouseEvent*) {
+    emit Pressed();
+}
+
+SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SwatchMarker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 128, 128), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
 } // namespace brastelin

@@ -15,11 +15,27 @@ public:
     QColor Colour() const { return colour_; }
     void SetColour(const QColor& colour);
 
+signals:
+    void Pressed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QColor colour_;
+};
+
+// The frame that marks the chosen swatch of a palette: a 2-pixel teal ring, see-through and
+// deaf to the mouse, so a press reaches the swatch under it.
+class SwatchMarker : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SwatchMarker(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace brastelin

@@ -213,6 +213,16 @@ TEST_F(SettingsFile, AnUnreadableFileReportsAndStartsFromTheFallbacks) {
     EXPECT_NE(load.Error.find(file.string()), std::string::npos) << load.Error;
 }
 
+TEST_F(SettingsFile, TheUpdatePageComesFromSettingsAloneAndOutlivesASave) {
+    EXPECT_EQ(ReadUpdatePageSetting(file), ""); // no file
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteBytes(file, "[Defaults]\r\nUpdate page=https://d.example/u.htm\r\n");
+    EXPECT_EQ(ReadUpdatePageSetting(file), "");
+    test::WriteBytes(file, "[Settings]\r\nUpdate page = https://s.example/u.htm \r\n");
+    SaveSettingsFile(file, InitialSettingsValues());
+    EXPECT_EQ(ReadUpdatePageSetting(file), "https://s.example/u.htm");
+}
+
 TEST_F(SettingsFile, ABadColourNamesTheFile) {
     std::filesystem::create_directories(file.parent_path());
     test::WriteBytes(file, "[Defaults]\r\nColour 2=xyz\r\nPen width=9\r\n");

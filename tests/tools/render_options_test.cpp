@@ -14,7 +14,8 @@ TEST(RenderOptions, ReadsEveryOptionInBothForms) {
     const RenderOptions options =
         Parse({"--settings", "my.ini", "--section=Defaults", "--set", "pen width=8",
                "--set=Colour 2=00ff00", "--size", "1200x800", "--seed", "18446744073709551615",
-               "--bmp", "out/a.bmp", "--project=a.xml", "--count", "12"});
+               "--bmp", "out/a.bmp", "--project=a.xml", "--count", "12", "--edit", "undo",
+               "--cut-to-grid", "--edit=cut 1 2; undo"});
     EXPECT_EQ(options.SettingsFile, "my.ini");
     EXPECT_EQ(options.Section, "Defaults");
     ASSERT_EQ(options.Settings.size(), 2u);
@@ -26,6 +27,9 @@ TEST(RenderOptions, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(options.BitmapFile, "out/a.bmp");
     EXPECT_EQ(options.ProjectFile, "a.xml");
     EXPECT_EQ(options.Count, 12);
+    ASSERT_EQ(options.Edits.size(), 3u); // every --edit, in order
+    EXPECT_EQ(options.Edits[1].What, ScriptEdit::Kind::Cut);
+    EXPECT_TRUE(options.CutToGrid);
 }
 
 TEST(RenderOptions, TakesASettingAsTheSettingsFileWouldTakeItsLine) {

@@ -1,5 +1,6 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/palette.h"
 #include "persistence/bitmap_writer.h"
 #include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
@@ -112,6 +113,49 @@ TEST_F(RenderTool, ReportsFailuresWithTheirExitStatus) {
     EXPECT_NE(Errors.find("file"), std::string::npos) << Errors;
     EXPECT_EQ(Run("--bmp " + In("a.bmp") + " --size 16x16 --set Type=2 --set 'Pen width=40'"), 1);
     EXPECT_NE(Errors.find("pen width 40"), std::string::npos) << Errors;
+}
+
+TEST_F(RenderTool, EditsThePaintingBeforeWritingIt) {
+    const std::string painting = "--seed 5 --size 400x300 --set 'Pen width=5'";
+    ASSERT_EQ(Run(painting + " --project " + In("plain.xml")), 0) << Errors;
+    const ProjectData plain = ReadProjectFile(folder / "plain.xml");
+    const Rect first = plain.Areas.front()->Bounds;
+    const int32_t x = (first.Left + first.Right) / 2;
+    const int32_t y = (first.Top + first.Bottom) / 2;
+    const int32_t colour = plain.Areas.front()->Colour == ColourBlack ? ColourRed : ColourBlack;
+    test::WriteBytes(folder / "script.txt", "cut " + std::to_string(x) + " " + std::to_string(y) +
+                                                " ctrl\nundo\n" + "recolour " + std::to_string(x) +
+                                                " " + std::to_string(y) + " " +
+                                                std::to_string(colour) + "\n");
+
+    ASSERT_EQ(Run(painting + " --edit @" + In("script.txt") + " --bmp " + In("edited.bmp") +
+                  " --project " + In("edited.xml")),
+              0)
+        << Errors;
+    const ProjectData edited = ReadProjectFile(folder / "edited.xml");
+    ASSERT_EQ(edited.Areas.size(), plain.Areas.size()) << "the undone cut left no area behind";
+    EXPECT_EQ(edited.Areas.front()->Colour, colour);
+    EXPECT_EQ(edited.Areas.front()->Bounds, first);
+
+    // The picture is the project's, drawn whole.
+    Painting redrawn;
+    PaintSettings settings;
+    ApplyProject(edited, redrawn, settings);
+    RedrawPainting(redrawn, settings);
+    WriteBitmapFile(folder / "redrawn.bmp", redrawn.PaintBitmap);
+    EXPECT_EQ(test::ReadBytes(folder / "redrawn.bmp"), test::ReadBytes(folder / "edited.bmp"));
+}
+
+TEST_F(RenderTool, ABadEditScriptStopsBeforeAnyFileIsWritten) {
+    test::WriteBytes(folder / "bad.txt", "undo\nmerge 1 2 3\n");
+    EXPECT_EQ(Run("--edit @" + In("bad.txt") + " --bmp " + In("out.bmp")), 2);
+    EXPECT_NE(Errors.find("bad.txt"), std::string::npos) << Errors;
+    EXPECT_NE(Errors.find("line 2"), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--edit 'cut 1 2;paint 3 4' --bmp " + In("out.bmp")), 2);
+    EXPECT_NE(Errors.find("\"paint\""), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--edit @" + In("missing.txt") + " --bmp " + In("out.bmp")), 2);
+    EXPECT_NE(Errors.find("missing.txt"), std::string::npos) << Errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.bmp"));
 }
 
 } // namespace

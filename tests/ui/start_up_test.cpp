@@ -87,7 +87,7 @@ TEST_F(WindowTest, ShowsTheWindowAsDesigned) {
         {"Skin1", "Skin", false},
         {"About1", "About", false},
         {"Help1", "Help", false},
-        {"Checkforupdate1", "Check for update", false},
+        {"Checkforupdate1", "Check for update", true},
         {"ZerpCtrlBtn", "Zerp Brastelin", true},
     };
     for (const auto& item : menu) {

@@ -1,0 +1,28 @@
+#pragma once
+
+// What every benchmark program here shares: the baseline, one std::fill of as many 32-bit
+// pixels as a painting has, and a report of each case's time as a ratio to the baseline of its
+// size, measured in the same run, beside the ratio it must stay within.
+#include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
+
+namespace brastelin::bench {
+
+// Arguments: width and height in pixels.
+void FillBaseline(benchmark::State& state);
+
+// Milliseconds, and the median of five repetitions, as the targets were set.
+void MedianOfFive(benchmark::internal::Benchmark* benchmark);
+
+struct RatioTarget {
+    std::string name;     // a benchmark with its arguments, "Type1Fresh/1200/800"
+    std::string baseline; // the fill of the same size, "FillBaseline/1200/800"
+    double target;        // the ratio the case must stay within; 0 where it has none
+};
+
+// Runs the registered benchmarks, repeated, and prints the ratios of the median CPU times
+// after the usual table. Benchmarks never fail a build: the answer is 0 whatever the figures.
+int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets);
+
+} // namespace brastelin::bench

@@ -1,0 +1,154 @@
+// The whole wait after a parameter change with automatic refresh on, in the window on Qt's
+// offscreen screen: the change handler, the engine, the hand-over to both views and one render
+// of each view at its size in the window, beside the fill baseline of the same size. Before the
+// benchmarks, the window's peak resident size with a painting of the largest size.
+#include "ratio_report.h"
+#include "ui/application.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using namespace brastelin;
+using bench::FillBaseline;
+
+TForm1* Window = nullptr;
+
+template <typename Widget> Widget* Control(const char* name) {
+    auto* widget = Window->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("The window has no control %s", name);
+    }
+    return widget;
+}
+
+void SetPaintingSize(int width, int height) {
+    Control<QSpinBox>("HorSpin")->setValue(width);
+    Control<QSpinBox>("VerSpin")->setValue(height);
+}
+
+// What the user sees after a change: both views painted once at their size in the window.
+struct ViewRenders {
+    std::array<ImageView*, 2> views{Control<ImageView>("ResultView"),
+                                    Control<ImageView>("PostView")};
+    std::array<QImage, 2> screens;
+
+    ViewRenders() {
+        for (size_t i = 0; i < views.size(); ++i) {
+            screens[i] = QImage(views[i]->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    void Render() {
+        for (size_t i = 0; i < views.size(); ++i) {
+            views[i]->viewport()->render(&screens[i]);
+        }
+    }
+    bool Show(int width, int height) const {
+        return std::ranges::all_of(views, [&](const ImageView* view) {
+            return view->Image().width() == width && view->Image().height() == height;
+        });
+    }
+};
+
+// A shape parameter moved back and forth: each move runs the change handler, which paints anew.
+void ParameterChange(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    SetPaintingSize(width, height);
+    Control<QCheckBox>("CBRandom")->setChecked(false); // the same paintings in every run
+    QScrollBar* grid = Control<QScrollBar>("GridSize");
+    const std::array<int, 2> values{
+        grid->value(), grid->value() == grid->maximum() ? grid->value() - 1 : grid->value() + 1};
+    ViewRenders renders;
+    size_t turn = 0;
+    for (auto _ : state) {
+        turn = 1 - turn;
+        grid->setValue(values[turn]);
+        renders.Render();
+    }
+    if (!renders.Show(width, height)) {
+        state.SkipWithError("the views do not show the new painting");
+    }
+}
+
+// A line of /proc/self/status in kilobytes, 0 where there is none.
+long StatusKilobytes(const char* key) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(static_cast<qsizetype>(std::strlen(key)))
+                .trimmed()
+                .split(' ')[0]
+                .toLong();
+        }
+    }
+    return 0;
+}
+
+// Peak resident size of the window once it has shown paintings of the given size, as canvases
+// of that size over what it held after start-up (which includes the start-up painting).
+void ReportPeakMemory(int width, int height) {
+    const long startUp = StatusKilobytes("VmRSS:");
+    SetPaintingSize(width, height);
+    // The second painting replaces one of the same size, as every later one does.
+    for (int painting = 0; painting < 2; ++painting) {
+        Control<QPushButton>("StartBtn")->click();
+        ViewRenders().Render();
+    }
+    const long peak = StatusKilobytes("VmHWM:");
+    const long resident = StatusKilobytes("VmRSS:");
+    const double canvasKilobytes = static_cast<double>(width) * height * 4 / 1024;
+    std::printf("Resident after start-up %ld kB; with a %d x %d painting: peak %ld kB, now %ld kB\n"
+                "Peak over start-up: %.2f canvases of %.0f kB (target 3.00)\n\n",
+                startUp, width, height, peak, resident, (peak - startUp) / canvasKilobytes,
+                canvasKilobytes);
+}
+
+} // namespace
+
+BENCHMARK(FillBaseline)->Args({1200, 800})->Args({4800, 4800})->Apply(bench::MedianOfFive);
+BENCHMARK(ParameterChange)->Args({1200, 800})->Args({4800, 4800})->Apply(bench::MedianOfFive);
+
+int main(int argc, char** argv) {
+    // A fresh start: the settings file is made anew in a home of the run's own.
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        return 1;
+    }
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QStandardPaths::setTestModeEnabled(true);
+
+    Application app(argc, argv);
+    TForm1 window;
+    Window = &window;
+    window.show();
+    QCoreApplication::processEvents();
+
+    ReportPeakMemory(4800, 4800);
+    return bench::RunWithRatios(argc, argv,
+                                {
+                                    {"ParameterChange/1200/800", "FillBaseline/1200/800", 0},
+                                    {"ParameterChange/4800/4800", "FillBaseline/4800/4800", 3.0},
+                                });
+}
