@@ -14,6 +14,7 @@
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "tools/render_exports.h"
 
 #include <memory>
 
@@ -104,6 +105,10 @@ void RenderPaintings(const RenderOptions& options) {
             WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
                              ProjectDataOf(*painting, settings));
         }
+        WriteExports(options.Exports, *painting, settings.PlateBox,
+                     [&](const std::filesystem::path& file) {
+                         return OutputFile(file, number, options.Count);
+                     });
     }
 }
 

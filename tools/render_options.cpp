@@ -142,6 +142,19 @@ std::vector<ScriptEdit> EditsOf(std::string_view text) {
     }
 }
 
+// Answers whether the option names an export file, and takes it.
+bool TakeExportOption(std::string_view option, std::string_view value, ExportFiles& exports) {
+    std::optional<std::filesystem::path>* file = option == "--png"      ? &exports.PngFile
+                                                 : option == "--svg"    ? &exports.SvgFile
+                                                 : option == "--parts"  ? &exports.PartsFile
+                                                 : option == "--sheets" ? &exports.SheetsFile
+                                                                        : nullptr;
+    if (file != nullptr) {
+        *file = FileOf(value, option);
+    }
+    return file != nullptr;
+}
+
 } // namespace
 
 RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
@@ -189,18 +202,21 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
         } else if (option == "--edit") {
             const std::vector<ScriptEdit> edits = EditsOf(*value);
             options.Edits.insert(options.Edits.end(), edits.begin(), edits.end());
+        } else if (TakeExportOption(option, *value, options.Exports)) {
+            // taken
         } else {
             throw OptionError("unknown option " + Quoted(option));
         }
     }
-    if (!options.Help && !options.BitmapFile && !options.ProjectFile) {
-        throw OptionError("nothing to write: give --bmp FILE, --project FILE or both");
+    if (!options.Help && !options.BitmapFile && !options.ProjectFile && !options.Exports.Any()) {
+        throw OptionError("nothing to write: give --bmp FILE, --project FILE, or an export "
+                          "such as --png FILE");
     }
     return options;
 }
 
 std::string RenderUsage() {
-    return "Usage: brastelin-render [OPTION]... --bmp FILE | --project FILE\n"
+    return "Usage: brastelin-render [OPTION]... --bmp FILE | --project FILE | EXPORT...\n"
            "Makes paintings as the window's create-painting command does and writes them as\n"
            "bitmap pictures and project files.\n"
            "\n"
@@ -227,6 +243,16 @@ std::string RenderUsage() {
            "                       undo\n"
            "                     points in bitmap pixels; lines starting with # are skipped\n"
            "  --cut-to-grid      cuts snap to the grid, as \" Cut to grid\" does\n"
+           "\n"
+           "Exports, on the baseplate of the key Baseplate (one pixel per stud or peg):\n"
+           "  --png FILE         the picture as a PNG\n"
+           "  --svg FILE         the picture as vectors, for large prints\n"
+           "  --parts FILE       the parts list as CSV: studs or pegs per baseplate and\n"
+           "                     colour, and on stud baseplates the plates that cover them\n"
+           "  --sheets FILE      the build sheets as a PDF: the whole painting with the parts\n"
+           "                     list, then one page per baseplate\n"
+           "                     as in --set Baseplate=1 --size 96x64 for 3 x 2 baseplates of\n"
+           "                     32 x 32 studs\n"
            "  --help             show this text\n"
            "\n"
            "Without --settings the parameters are those of a fresh install; keys missing\n"

@@ -20,6 +20,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Pictures and build kits written beside the bitmap and project files.
+struct ExportFiles {
+    std::optional<std::filesystem::path> PngFile;
+    std::optional<std::filesystem::path> SvgFile;
+    std::optional<std::filesystem::path> PartsFile;  // CSV
+    std::optional<std::filesystem::path> SheetsFile; // PDF
+
+    bool Any() const { return PngFile || SvgFile || PartsFile || SheetsFile; }
+};
+
 struct PaintingSize {
     int32_t Width;
     int32_t Height;
@@ -34,6 +44,7 @@ struct RenderOptions {
     std::optional<uint64_t> Seed;
     std::optional<std::filesystem::path> BitmapFile;
     std::optional<std::filesystem::path> ProjectFile;
+    ExportFiles Exports;
     int32_t Count = 1;
     std::vector<ScriptEdit> Edits; // made on each painting before it is written
     bool CutToGrid = false;

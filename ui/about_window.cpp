@@ -4,7 +4,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 #include "ui/floating_window.h"
 
 #include <QLabel>

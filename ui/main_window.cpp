@@ -3,7 +3,7 @@
 #include "engine/create_painting.h"
 #include "persistence/settings_values.h"
 #include "ui/application.h"
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 #include "ui/floating_window.h"
 #include "ui/image_view.h"
 #include "ui/product.h"
@@ -81,6 +81,7 @@ TForm1::~TForm1() = default;
 void TForm1::ConnectHandlers() {
     connect(StartBtn, &QPushButton::clicked, this, &TForm1::StartBrastelin);
     connect(Save1, &QAction::triggered, this, &TForm1::SaveBrastelin);
+    connect(Export1, &QAction::triggered, this, &TForm1::ExportPainting);
     connect(Exit1, &QAction::triggered, this, &TForm1::ExitApplication);
     connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
     connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);

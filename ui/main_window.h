@@ -40,6 +40,7 @@ namespace brastelin {
 class FloatingWindow;
 class UpdateWindow;
 class ImageView;
+struct PartsList;
 class Swatch;
 
 // The main window. It owns every control, the one painting and the random source; its methods
@@ -153,6 +154,8 @@ private:
     void WriteProject();
     void ReadProject();
     void SaveBrastelin();
+    void ExportPainting();
+    void SaveExport(int format, const PartsList& parts);
     std::filesystem::path CurrentFileAs(std::string_view extension) const;
 
     // The panel window.
@@ -235,6 +238,7 @@ private:
 
     // Menu.
     QAction* Save1 = nullptr;
+    QAction* Export1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* Save2 = nullptr;
     QAction* Read2 = nullptr;

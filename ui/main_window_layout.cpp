@@ -1,6 +1,6 @@
 // Builds the controls of the main window: menu, side panel, pages and the five parameter panels.
-#include "ui/baseplate_table.h"
-#include "ui/bitmap_image.h"
+#include "engine/baseplate_table.h"
+#include "export/bitmap_image.h"
 #include "ui/edit_cursors.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -102,6 +102,7 @@ void TForm1::BuildMenu() {
     // An ampersand marks the item's Alt key; "…" ends the items that open a dialog.
     QMenu* file = menuBar()->addMenu(tr("&File"));
     add(file, Save1, "Save1", "&Save…", true);
+    add(file, Export1, "Export1", "&Export…", true);
     add(file, Exit1, "Exit1", "E&xit", true);
     QMenu* project = menuBar()->addMenu(tr("&Project"));
     add(project, Save2, "Save2", "&Save…", true);

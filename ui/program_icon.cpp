@@ -1,7 +1,7 @@
 #include "ui/program_icon.h"
 
 #include "engine/icon_painting.h"
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 
 #include <QPixmap>
 

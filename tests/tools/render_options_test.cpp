@@ -97,3 +97,21 @@ TEST(RenderOptions, NumbersFilesOnlyWhenThereAreSeveral) {
 
 } // namespace
 } // namespace brastelin
+
+namespace brastelin {
+namespace {
+
+TEST(RenderOptions, TakesTheExportsAloneOrTogether) {
+    const RenderOptions options = Parse({"--png", "a.png", "--svg=a.svg", "--parts", "a.csv",
+                                         "--sheets=a.pdf"});
+    EXPECT_EQ(options.Exports.PngFile, "a.png");
+    EXPECT_EQ(options.Exports.SvgFile, "a.svg");
+    EXPECT_EQ(options.Exports.PartsFile, "a.csv");
+    EXPECT_EQ(options.Exports.SheetsFile, "a.pdf");
+    EXPECT_FALSE(options.BitmapFile);
+    EXPECT_EQ(Parse({"--parts", "p.csv"}).Exports.PartsFile, "p.csv");
+    EXPECT_THROW(Parse({"--sheets", ""}), OptionError);
+}
+
+} // namespace
+} // namespace brastelin

@@ -160,3 +160,37 @@ TEST_F(RenderTool, ABadEditScriptStopsBeforeAnyFileIsWritten) {
 
 } // namespace
 } // namespace brastelin
+
+namespace brastelin {
+namespace {
+
+// A painting of 3 x 2 baseplates of 32 x 32 studs with every export at once.
+TEST_F(RenderTool, WritesTheExportsOfEachPainting) {
+    ASSERT_EQ(Run("--seed 5 --count 2 --set Baseplate=1 --size 96x64 --bmp " + In("p.bmp") +
+                  " --png " + In("p.png") + " --svg " + In("p.svg") + " --parts " + In("p.csv") +
+                  " --sheets " + In("p.pdf")),
+              0)
+        << Errors;
+    EXPECT_EQ(Errors, "");
+    for (const char* stem : {"p-1", "p-2"}) {
+        const std::string name = stem;
+        EXPECT_TRUE(test::ReadBytes(folder / (name + ".png")).starts_with("\x89PNG"));
+        EXPECT_NE(test::ReadBytes(folder / (name + ".svg")).find("viewBox=\"0 0 96 64\""),
+                  std::string::npos);
+        const std::string csv = test::ReadBytes(folder / (name + ".csv"));
+        EXPECT_TRUE(csv.starts_with("Baseplate,Row,Column,")) << csv;
+        EXPECT_NE(csv.find("\r\n6,2,3,"), std::string::npos) << csv;
+        EXPECT_NE(csv.find("\r\nLower bound,"), std::string::npos) << csv;
+        EXPECT_TRUE(test::ReadBytes(folder / (name + ".pdf")).starts_with("%PDF-"));
+    }
+    EXPECT_NE(test::ReadBytes(folder / "p-1.svg"), test::ReadBytes(folder / "p-2.svg"));
+}
+
+TEST_F(RenderTool, RefusesBuildSheetsWithoutBaseplates) {
+    EXPECT_EQ(Run("--seed 5 --set Baseplate=0 --size 96x64 --sheets " + In("p.pdf")), 1);
+    EXPECT_NE(Errors.find("baseplate"), std::string::npos) << Errors;
+    EXPECT_EQ(test::FileCount(folder.Path()), 1u); // only the captured errors
+}
+
+} // namespace
+} // namespace brastelin

@@ -1,4 +1,4 @@
-#include "ui/baseplate_table.h"
+#include "engine/baseplate_table.h"
 #include "window_fixture.h"
 
 #include <QLabel>

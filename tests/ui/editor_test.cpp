@@ -1,7 +1,7 @@
 // The editor on the Post-process page, driven with the mouse and the keyboard.
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 #include "ui/image_view.h"
 #include "ui/swatch.h"
 #include "window_fixture.h"

@@ -1,4 +1,4 @@
-#include "ui/bitmap_image.h"
+#include "export/bitmap_image.h"
 
 namespace brastelin {
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/palette.h"
+#include "export/plate_catalogue.h"
+#include "export/plate_layout.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brastelin {
+
+class Bitmap32;
+
+// What one colour of the picture takes to build.
+struct ColourParts {
+    Colour32 Colour = 0; // opaque
+    std::string Name;    // the palette role ("Red", "Line colour"), empty for a foreign colour
+    int64_t Studs = 0;
+    std::vector<int64_t> StudsPerPlate;                  // per baseplate, reading order
+    std::array<int64_t, PlateCatalogue.size()> Plates{}; // per catalogue size
+    int64_t PlateTotal = 0;
+};
+
+// The build kit of a picture: studs (or pegs) per colour and baseplate and, on stud
+// baseplates, the standard plates that cover every single-colour region of every baseplate.
+struct PartsList {
+    PlateLayout Layout;
+    std::vector<ColourParts> Colours; // in palette order, foreign colours after
+    int64_t PlateTotal = 0;
+    // Region surface / 64, rounded up, summed over the single-colour regions of each baseplate:
+    // no cover can use fewer plates.
+    int64_t PlateLowerBound = 0;
+
+    // Plates used per plate the lower bound allows; 1 when there are none.
+    double PlateRatio() const {
+        return PlateLowerBound > 0 ? static_cast<double>(PlateTotal) / PlateLowerBound : 1.0;
+    }
+};
+
+PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
+                        const PlateLayout& layout);
+
+// The plates of one baseplate (any rectangle of the picture): each single-colour rectangle of
+// it cut into catalogue plates. Also gives the colour of each plate.
+struct PlateCover {
+    std::vector<PlacedPlate> Plates;
+    std::vector<Colour32> Colours; // per plate
+    int64_t LowerBound = 0;
+};
+
+PlateCover CoverBaseplate(const Bitmap32& bitmap, const Rect& baseplate);
+
+// The palette role that names a colour: "Red" .. "Black" for the area colours, "Line colour"
+// for the line colour, empty for a colour the palette does not hold.
+std::string ColourNameOf(Colour32 colour, const PaletteColours& palette);
+
+// The colour as #RRGGBB.
+std::string HexOf(Colour32 colour);
+
+} // namespace brastelin
