@@ -102,7 +102,7 @@ void TForm1::ApplyHistory() {
 void TForm1::CopyEditBitmap() {
     // PostView shows the painting's own pixels, which later edits change; the Result view
     // keeps a picture of its own.
-    ResultView->SetImage(PostView->Image().copy());
+    ResultView->CopyImage(PostView->Image());
 }
 
 void TForm1::ResultViewMouseDown(QPoint position) {

@@ -42,6 +42,19 @@ void ImageView::SetImage(const QImage& image) {
     emit ZoomChanged(zoom_);
 }
 
+void ImageView::CopyImage(const QImage& image) {
+    const bool reusable = image_.size() == image.size() && image_.format() == image.format() &&
+                          image_.bytesPerLine() == image.bytesPerLine() && image_.isDetached() &&
+                          !image_.isNull();
+    if (!reusable) {
+        SetImage(image.copy());
+        return;
+    }
+    // The buffer is ours alone (detached), so writing to it changes no other picture.
+    std::copy_n(image.constBits(), image.sizeInBytes(), image_.bits());
+    ImageChanged();
+}
+
 void ImageView::ImageChanged() {
     reduced_ = QImage();
     viewport()->update();

@@ -20,6 +20,9 @@ public:
     // The view shows the image it is given: a copy of its own, or the memory of a bitmap the
     // image wraps, which must then outlive it (see ImageChanged).
     void SetImage(const QImage& image);
+    // Shows a copy of the image of its own, made in the buffer it already holds when the size
+    // is the same: a new painting then costs one copy and no fresh memory.
+    void CopyImage(const QImage& image);
     // The pixels of a wrapped image changed in place: show them.
     void ImageChanged();
     const QImage& Image() const { return image_; }

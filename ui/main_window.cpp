@@ -220,7 +220,7 @@ void TForm1::ShowPainting() {
     UndoHistory.Clear();
     // The Result view keeps the picture as it is now; PostView shows the painting's own
     // pixels, so an edit is on screen without a copy.
-    ResultView->SetImage(ImageOf(painting_->PaintBitmap));
+    ResultView->CopyImage(SharedImageOf(painting_->PaintBitmap));
     PostView->SetImage(SharedImageOf(painting_->PaintBitmap));
     PageControl1->setCurrentIndex(PageResult);
 }
