@@ -86,7 +86,8 @@ std::pair<std::string, std::string> SettingOf(std::string_view text) {
     const bool colour = known->starts_with("Colour ");
     if (!IsValueOf(colour, value)) {
         throw OptionError("--set " + Quoted(text) + ": " +
-                          (colour ? "a colour is six hexadecimal digits RRGGBB"
+                          (colour ? "a colour is five or six hexadecimal digits RRGGBB (characters "
+                                    "after the sixth are ignored)"
                                   : "a whole number is expected (decimal, or hexadecimal "
                                     "after $ or 0x)"));
     }
