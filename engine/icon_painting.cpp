@@ -1,9 +1,8 @@
 #include "engine/icon_painting.h"
 
-#include "engine/create_painting.h"
 #include "engine/drawing.h"
 #include "engine/paint_settings.h"
-#include "engine/random_source.h"
+#include "engine/seeded_painting.h"
 
 #include <algorithm>
 
@@ -23,16 +22,8 @@ Painting DesignPainting() {
     settings.YellowSpin = 15;
     settings.WhiteSpin = 35;
     settings.BlackSpin = 15;
-    settings.CBRandom = false; // keep the fixed seed, so the icon never changes
     settings.CBEdge = true;
-
-    Painting painting;
-    painting.PaintWidth = IconDesignSize;
-    painting.PaintHeight = IconDesignSize;
-    painting.GridStep = GridStepOf(settings);
-    RandomSource random(IconSeed);
-    StartBrastelin(painting, settings, random);
-    return painting;
+    return SeededPainting(settings, IconDesignSize, IconDesignSize, IconSeed);
 }
 
 // Maps a design coordinate into a painting of `size` pixels. The division's frame lies half a

@@ -1,9 +1,6 @@
 #include "ui/about_window.h"
 
-#include "engine/create_painting.h"
-#include "engine/paint_settings.h"
-#include "engine/painting.h"
-#include "engine/random_source.h"
+#include "engine/seeded_painting.h"
 #include "export/bitmap_image.h"
 #include "ui/floating_window.h"
 
@@ -44,14 +41,7 @@ QImage BannerPainting() {
     settings.MinBar = 20;
     settings.WidthBar = 3;
     settings.IterBar = 4;
-    settings.CBRandom = false;
-    Painting painting;
-    painting.PaintWidth = AboutWidth;
-    painting.PaintHeight = AboutHeight;
-    painting.GridStep = GridStepOf(settings);
-    RandomSource random(BannerSeed);
-    StartBrastelin(painting, settings, random);
-    return ImageOf(painting.PaintBitmap);
+    return ImageOf(SeededPainting(settings, AboutWidth, AboutHeight, BannerSeed).PaintBitmap);
 }
 
 } // namespace

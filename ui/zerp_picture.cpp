@@ -1,9 +1,6 @@
 #include "ui/zerp_picture.h"
 
-#include "engine/create_painting.h"
-#include "engine/paint_settings.h"
-#include "engine/painting.h"
-#include "engine/random_source.h"
+#include "engine/seeded_painting.h"
 #include "export/bitmap_image.h"
 
 namespace brastelin {
@@ -13,16 +10,8 @@ QImage ZerpPicture(int side) {
     settings.GridSize = 5;
     settings.WidthBar = 3;
     settings.IterBar = 3;
-    settings.CBRandom = false; // keep the fixed seed, so the picture never changes
     settings.CBEdge = true;
-
-    Painting painting;
-    painting.PaintWidth = side;
-    painting.PaintHeight = side;
-    painting.GridStep = GridStepOf(settings);
-    RandomSource random(1936);
-    StartBrastelin(painting, settings, random);
-    return ImageOf(painting.PaintBitmap);
+    return ImageOf(SeededPainting(settings, side, side, 1936).PaintBitmap);
 }
 
 } // namespace brastelin
