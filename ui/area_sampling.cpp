@@ -1,6 +1,7 @@
 #include "ui/area_sampling.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace {
 // How the source pixels of one line fall on the target pixels. In units where a source pixel
 // is `target` long and a target pixel `source` long, every overlap is a whole number, so the
 // averages are exact: source pixel i covers [i * target, (i + 1) * target), target pixel j
-// covers [j * source, (j + 1) * source).
+// covers [j * source, (j + 1) * source). A target pixel is at least as long as a source pixel,
+// so a source pixel lies wholly in one target pixel or is split between two.
 struct Span {
     int32_t first = 0;       // the target pixel the source pixel starts in
     uint32_t firstPart = 0;  // its overlap with that target pixel
@@ -33,61 +35,222 @@ std::vector<Span> Spans(int32_t source, int32_t target) {
     return spans;
 }
 
-// The four bytes of a pixel are summed alike, as they lie in memory, so the inner loop is one
-// plain run of multiply-adds; the byte order decides where red, green and blue are.
+// The source columns that make up one target column: whole ones, and the split ones at either
+// end with the part they give (0 where there is none).
+struct TargetColumn {
+    int32_t wholeBegin = 0;
+    int32_t wholeEnd = 0;
+    int32_t left = 0;
+    uint32_t leftPart = 0;
+    int32_t right = 0;
+    uint32_t rightPart = 0;
+};
+
+std::vector<TargetColumn> TargetColumns(int32_t width, int32_t targetWidth) {
+    std::vector<TargetColumn> columns(static_cast<size_t>(targetWidth));
+    const std::vector<Span> spans = Spans(width, targetWidth);
+    for (int32_t x = 0; x < width; ++x) {
+        const Span& span = spans[static_cast<size_t>(x)];
+        TargetColumn& column = columns[static_cast<size_t>(span.first)];
+        if (span.secondPart == 0) {
+            column.wholeBegin = column.wholeEnd > column.wholeBegin ? column.wholeBegin : x;
+            column.wholeEnd = x + 1;
+        } else {
+            column.right = x;
+            column.rightPart = span.firstPart;
+            TargetColumn& next = columns[static_cast<size_t>(span.first) + 1];
+            next.left = x;
+            next.leftPart = span.secondPart;
+        }
+    }
+    return columns;
+}
+
+// The four bytes of a pixel are summed alike, as they lie in memory, so the inner loops are
+// plain runs over bytes; the byte order decides where red, green and blue are.
 constexpr size_t Lanes = 4;
 constexpr bool LittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
 constexpr size_t RedLane = LittleEndian ? 2 : 1;
 constexpr size_t GreenLane = LittleEndian ? 1 : 2;
 constexpr size_t BlueLane = LittleEndian ? 0 : 3;
+using LaneTotals = std::array<uint64_t, Lanes>;
 
-// Sums the source rows that fall on one target row, per source column, then reduces the sums
-// across to the target row. Each column sum stays below 255 * source height.
-class RowReducer {
-public:
-    RowReducer(int32_t width, int32_t targetWidth, uint64_t divisor)
-        : columns_(Spans(width, targetWidth)), sums_(Lanes * static_cast<size_t>(width)),
-          totals_(Lanes * (static_cast<size_t>(targetWidth) + 1)), divisor_(divisor) {}
+// Sixteen bits hold the sum of this many bytes.
+constexpr int32_t MostRowsPerRun = 65535 / 255;
 
-    void Add(const QRgb* row, uint32_t weight) {
-        const auto* __restrict bytes = reinterpret_cast<const uint8_t*>(row);
-        uint32_t* __restrict sum = sums_.data();
-        const size_t count = sums_.size();
-        for (size_t i = 0; i < count; ++i) {
-            sum[i] += weight * bytes[i];
+// Adds `count` rows (at least one) of `Bytes` bytes to the sums. They are summed down a column
+// block in sixteen bits first, so the sums are read and written once per run of rows, not once
+// per row.
+template <size_t Bytes>
+void AddColumnBlock(const uchar* first, qsizetype stride, int32_t count, uint32_t* sums) {
+    std::array<uint16_t, Bytes> block;
+    for (size_t j = 0; j < Bytes; ++j) {
+        block[j] = first[j];
+    }
+    for (int32_t k = 1; k < count; ++k) {
+        const uchar* row = first + k * stride;
+        for (size_t j = 0; j < Bytes; ++j) {
+            block[j] = static_cast<uint16_t>(block[j] + row[j]);
         }
     }
+    for (size_t j = 0; j < Bytes; ++j) {
+        sums[j] += block[j];
+    }
+}
 
-    // Writes the target row and starts the next one.
-    void Write(QRgb* out) {
-        std::fill(totals_.begin(), totals_.end(), 0u);
-        for (size_t x = 0; x < columns_.size(); ++x) {
-            const Span& span = columns_[x];
-            const uint32_t* sum = sums_.data() + Lanes * x;
-            uint64_t* total = totals_.data() + Lanes * static_cast<size_t>(span.first);
+// A line of per-byte values (a row's bytes, or column sums) reduced across to one target
+// column: the weighted sum of each lane. `chunk` columns of values can be added up in 32 bits.
+template <typename Value>
+LaneTotals Across(const Value* line, const TargetColumn& column, int32_t chunk,
+                  uint64_t wholeColumn) {
+    LaneTotals whole{};
+    for (int32_t x = column.wholeBegin; x < column.wholeEnd;) {
+        const int32_t stop = std::min(column.wholeEnd, x + chunk);
+        std::array<uint32_t, Lanes> sum{};
+        for (; x < stop; ++x) {
             for (size_t k = 0; k < Lanes; ++k) {
-                total[k] += uint64_t{sum[k]} * span.firstPart;
-                total[Lanes + k] += uint64_t{sum[k]} * span.secondPart;
+                sum[k] += line[Lanes * static_cast<size_t>(x) + k];
             }
         }
-        const size_t targetWidth = totals_.size() / Lanes - 1;
-        for (size_t j = 0; j < targetWidth; ++j) {
-            const uint64_t* total = totals_.data() + Lanes * j;
-            out[j] =
-                qRgb(Average(total[RedLane]), Average(total[GreenLane]), Average(total[BlueLane]));
+        for (size_t k = 0; k < Lanes; ++k) {
+            whole[k] += sum[k];
         }
-        std::fill(sums_.begin(), sums_.end(), 0u);
+    }
+    const size_t left = Lanes * static_cast<size_t>(column.left);
+    const size_t right = Lanes * static_cast<size_t>(column.right);
+    LaneTotals total{};
+    for (size_t k = 0; k < Lanes; ++k) {
+        total[k] = whole[k] * wholeColumn + uint64_t{line[left + k]} * column.leftPart +
+                   uint64_t{line[right + k]} * column.rightPart;
+    }
+    return total;
+}
+
+// One reduction, down the source once. The rows that lie wholly in a target row are summed
+// per byte; at its end the sums are reduced across. A row split between two target rows is
+// reduced across at once and shared out by its parts: weighting the reduced line costs far
+// less than weighting every byte.
+class Reduction {
+public:
+    Reduction(const QImage& source, QSize target)
+        : source_(source), width_(source.width()), height_(source.height()),
+          result_(std::clamp(target.width(), 1, std::min(width_, 65535)),
+                  std::clamp(target.height(), 1, std::min(height_, 65535)), QImage::Format_RGB32),
+          rows_(Spans(height_, result_.height())), columns_(TargetColumns(width_, result_.width())),
+          wholeSums_(Lanes * static_cast<size_t>(width_)),
+          // A column's sum of whole rows stays below 255 * source height.
+          columnsPerChunk_(static_cast<int32_t>(
+              std::clamp<uint64_t>(UINT32_MAX / (255 * uint64_t(height_)), 1, uint64_t(width_)))),
+          splitShares_(Lanes * columns_.size()), nextSplitShares_(splitShares_.size()) {}
+
+    QImage Run() {
+        for (int32_t y = 0; y < height_;) {
+            const Span& span = rows_[static_cast<size_t>(y)];
+            if (span.secondPart == 0) {
+                int32_t run = 1;
+                while (run < MostRowsPerRun && y + run < height_ &&
+                       IsWholeIn(y + run, span.first)) {
+                    ++run;
+                }
+                AddWholeRows(y, run);
+                y += run;
+            } else {
+                AddSplitRow(y, span);
+                ++y;
+            }
+            if (y == height_ || rows_[static_cast<size_t>(y)].first != targetRow_) {
+                FinishTargetRow();
+            }
+        }
+        return result_;
     }
 
 private:
-    int Average(uint64_t total) const {
-        return static_cast<int>((total + divisor_ / 2) / divisor_);
+    bool IsWholeIn(int32_t y, int32_t targetRow) const {
+        const Span& span = rows_[static_cast<size_t>(y)];
+        return span.first == targetRow && span.secondPart == 0;
     }
 
-    std::vector<Span> columns_;
-    std::vector<uint32_t> sums_;
-    std::vector<uint64_t> totals_;
-    uint64_t divisor_;
+    void AddWholeRows(int32_t y, int32_t count) {
+        constexpr size_t Block = 64;
+        const uchar* first = source_.constScanLine(y);
+        const qsizetype stride = source_.bytesPerLine();
+        const size_t bytes = wholeSums_.size();
+        size_t start = 0;
+        for (; start + Block <= bytes; start += Block) {
+            AddColumnBlock<Block>(first + start, stride, count, wholeSums_.data() + start);
+        }
+        for (; start < bytes; start += Lanes) {
+            AddColumnBlock<Lanes>(first + start, stride, count, wholeSums_.data() + start);
+        }
+    }
+
+    void AddSplitRow(int32_t y, const Span& span) {
+        const uchar* row = source_.constScanLine(y);
+        for (size_t j = 0; j < columns_.size(); ++j) {
+            // A row's bytes reduce across to at most 255 * source width: no chunks needed.
+            const LaneTotals across = Across(row, columns_[j], width_, WholeColumn());
+            for (size_t k = 0; k < Lanes; ++k) {
+                splitShares_[Lanes * j + k] += across[k] * span.firstPart;
+                nextSplitShares_[Lanes * j + k] += across[k] * span.secondPart;
+            }
+        }
+    }
+
+    void FinishTargetRow() {
+        // A whole row counts the length of a source pixel: the target height in these units.
+        const auto wholeRow = static_cast<uint64_t>(result_.height());
+        auto* out = reinterpret_cast<QRgb*>(result_.scanLine(targetRow_));
+        for (size_t j = 0; j < columns_.size(); ++j) {
+            const LaneTotals across =
+                Across(wholeSums_.data(), columns_[j], columnsPerChunk_, WholeColumn());
+            LaneTotals total{};
+            for (size_t k = 0; k < Lanes; ++k) {
+                total[k] = across[k] * wholeRow + splitShares_[Lanes * j + k];
+            }
+            out[j] =
+                qRgb(Average(total[RedLane]), Average(total[GreenLane]), Average(total[BlueLane]));
+        }
+        std::fill(wholeSums_.begin(), wholeSums_.end(), 0u);
+        std::fill(splitShares_.begin(), splitShares_.end(), 0u);
+        std::swap(splitShares_, nextSplitShares_);
+        ++targetRow_;
+    }
+
+    // A whole column counts the length of a source pixel: the target width in these units.
+    uint64_t WholeColumn() const { return static_cast<uint64_t>(result_.width()); }
+
+    // A target pixel's area in these units, and the total over it divided by that, rounded half
+    // up. A division per colour would take a third of the time; the product with the
+    // reciprocal is off by at most one, which the two checks mend.
+    int Average(uint64_t total) const {
+        const uint64_t rounded = total + divisor_ / 2;
+        auto quotient = static_cast<uint64_t>(static_cast<double>(rounded) * reciprocal_);
+        if (quotient * divisor_ > rounded) {
+            --quotient;
+        } else if ((quotient + 1) * divisor_ <= rounded) {
+            ++quotient;
+        }
+        return static_cast<int>(quotient);
+    }
+
+    const QImage& source_;
+    int32_t width_;
+    int32_t height_;
+    QImage result_;
+    std::vector<Span> rows_;
+    std::vector<TargetColumn> columns_;
+    // For the target row being made, per byte of a source row: the sum of the rows that lie
+    // wholly in it.
+    std::vector<uint32_t> wholeSums_;
+    int32_t columnsPerChunk_;
+    // Per lane of a target pixel: what the split rows give the target row being made and the
+    // next one.
+    std::vector<uint64_t> splitShares_;
+    std::vector<uint64_t> nextSplitShares_;
+    int32_t targetRow_ = 0;
+    uint64_t divisor_ = uint64_t(width_) * uint64_t(height_);
+    double reciprocal_ = 1.0 / static_cast<double>(divisor_);
 };
 
 } // namespace
@@ -100,37 +263,7 @@ QImage AreaSampled(const QImage& source, QSize target) {
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
             ? source
             : source.convertToFormat(QImage::Format_RGB32);
-    const int32_t width = input.width();
-    const int32_t height = input.height();
-    const int32_t targetWidth = std::clamp(target.width(), 1, width);
-    const int32_t targetHeight = std::clamp(target.height(), 1, height);
-    QImage result(targetWidth, targetHeight, QImage::Format_RGB32);
-    // Each target pixel collects width * height units of weight.
-    RowReducer reducer(width, targetWidth, uint64_t(width) * uint64_t(height));
-    const auto out = [&result](int32_t row) {
-        return reinterpret_cast<QRgb*>(result.scanLine(row));
-    };
-
-    // Down the source once; a source row on the border of two target rows counts in both.
-    const std::vector<Span> rows = Spans(height, targetHeight);
-    for (int32_t y = 0; y < height; ++y) {
-        const Span& span = rows[static_cast<size_t>(y)];
-        const auto* line = reinterpret_cast<const QRgb*>(input.constScanLine(y));
-        reducer.Add(line, span.firstPart);
-        const int32_t end = span.first + (span.secondPart > 0 ? 1 : 0);
-        const bool rowEnds = span.secondPart > 0 || y + 1 == height ||
-                             rows[static_cast<size_t>(y) + 1].first != span.first;
-        if (rowEnds) {
-            reducer.Write(out(span.first));
-        }
-        if (span.secondPart > 0) {
-            reducer.Add(line, span.secondPart);
-            if (y + 1 == height || rows[static_cast<size_t>(y) + 1].first != end) {
-                reducer.Write(out(end));
-            }
-        }
-    }
-    return result;
+    return Reduction(input, target).Run();
 }
 
 } // namespace brastelin
