@@ -58,11 +58,15 @@ void TForm1::PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers)
     const BitmapPoint point = ViewToBitmap(position);
     DownX = point.X;
     DownY = point.Y;
+    if (RBMerge->isChecked()) {
+        return; // a merge edits on release
+    }
+    BeforeEdit();
     EditResult result = EditResult::Unchanged;
     if (RBRecolor->isChecked()) {
         result =
             Recolor(*painting_, UndoHistory, CurrentSettings(), ActiveColour, point.X, point.Y);
-    } else if (RBCut->isChecked()) {
+    } else {
         result = CutCell(*painting_, UndoHistory, CurrentSettings(), point.X, point.Y,
                          modifiers.testFlag(Qt::ControlModifier));
     }
@@ -77,6 +81,7 @@ void TForm1::PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers)
 void TForm1::PostViewMouseUp(QPoint position) {
     if (RBMerge->isChecked()) {
         const BitmapPoint point = ViewToBitmap(position);
+        BeforeEdit();
         ShowEdit(
             MergeAreas(*painting_, UndoHistory, CurrentSettings(), DownX, DownY, point.X, point.Y));
     }
@@ -87,6 +92,12 @@ void TForm1::PostViewMouseMove(QPoint position) {
     Label0->setText(QStringLiteral("Position: %1, %2").arg(point.X).arg(point.Y));
 }
 
+void TForm1::BeforeEdit() {
+    // The Result view shares the painting's pixels until the first edit, and keeps the
+    // picture from before it.
+    ResultView->TakeOwnCopy();
+}
+
 void TForm1::ShowEdit(EditResult result) {
     if (result == EditResult::Changed) {
         PostView->ImageChanged();
@@ -94,15 +105,15 @@ void TForm1::ShowEdit(EditResult result) {
 }
 
 void TForm1::ApplyHistory() {
+    BeforeEdit();
     if (brastelin::ApplyHistory(*painting_, UndoHistory, CurrentSettings())) {
         PostView->ImageChanged();
     }
 }
 
 void TForm1::CopyEditBitmap() {
-    // PostView shows the painting's own pixels, which later edits change; the Result view
-    // keeps a picture of its own.
-    ResultView->CopyImage(PostView->Image());
+    // The Result view shows the painting's pixels as they are now, until the next edit.
+    ResultView->ShareImage(*PostView);
 }
 
 void TForm1::ResultViewMouseDown(QPoint position) {

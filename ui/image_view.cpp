@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace brastelin {
 
@@ -29,34 +30,40 @@ double NextZoomStep(double percent, bool up) {
     return next != ZoomSteps.begin() ? *(next - 1) : ZoomSteps.front();
 }
 
-ImageView::ImageView(QWidget* parent) : QAbstractScrollArea(parent) {
+ImageView::ImageView(QWidget* parent)
+    : QAbstractScrollArea(parent), reduced_(std::make_shared<QImage>()) {
     viewport()->setBackgroundRole(QPalette::Button);
     viewport()->setAutoFillBackground(true);
 }
 
 void ImageView::SetImage(const QImage& image) {
+    Show(image, std::make_shared<QImage>());
+}
+
+void ImageView::ShareImage(const ImageView& other) {
+    Show(other.image_, other.reduced_);
+}
+
+void ImageView::Show(const QImage& image, std::shared_ptr<QImage> reduced) {
     image_ = image;
-    reduced_ = QImage();
+    reduced_ = std::move(reduced);
+    ownCopy_ = false;
     UpdateScrollRange();
     viewport()->update();
     emit ZoomChanged(zoom_);
 }
 
-void ImageView::CopyImage(const QImage& image) {
-    const bool reusable = image_.size() == image.size() && image_.format() == image.format() &&
-                          image_.bytesPerLine() == image.bytesPerLine() && image_.isDetached() &&
-                          !image_.isNull();
-    if (!reusable) {
-        SetImage(image.copy());
-        return;
+void ImageView::TakeOwnCopy() {
+    if (!ownCopy_) {
+        // The same pixels, so the reduced picture still fits.
+        image_ = image_.copy();
+        ownCopy_ = true;
     }
-    // The buffer is ours alone (detached), so writing to it changes no other picture.
-    std::copy_n(image.constBits(), image.sizeInBytes(), image_.bits());
-    ImageChanged();
 }
 
 void ImageView::ImageChanged() {
-    reduced_ = QImage();
+    // A view that shared the reduced picture still shows the old pixels.
+    reduced_ = std::make_shared<QImage>();
     viewport()->update();
 }
 
@@ -86,7 +93,6 @@ void ImageView::ZoomAbout(QPoint position, double percent) {
 void ImageView::SetZoomValue(double percent) {
     if (percent != zoom_) {
         zoom_ = percent;
-        reduced_ = QImage();
         emit ZoomChanged(zoom_);
     }
 }
@@ -161,12 +167,23 @@ void ImageView::paintEvent(QPaintEvent*) {
 }
 
 const QImage& ImageView::Reduced() {
-    // Made at device pixels; a move to a screen of another density makes it anew.
-    if (reduced_.isNull() || reduced_.devicePixelRatio() != devicePixelRatioF()) {
-        reduced_ = AreaSampled(image_, DeviceSize());
-        reduced_.setDevicePixelRatio(devicePixelRatioF());
+    // Made at device pixels; another zoom, or a move to a screen of another density, that
+    // changes the size makes it anew.
+    const QImage& shared = *reduced_;
+    if (shared.isNull() || shared.size() != DeviceSize() ||
+        shared.devicePixelRatio() != devicePixelRatioF()) {
+        QImage made = AreaSampled(image_, DeviceSize());
+        made.setDevicePixelRatio(devicePixelRatioF());
+        if (shared.isNull()) {
+            // The views that share the image use it too.
+            *reduced_ = std::move(made);
+        } else {
+            // Another size than a sharing view needs: one of its own, so neither undoes the
+            // other's at every paint.
+            reduced_ = std::make_shared<QImage>(std::move(made));
+        }
     }
-    return reduced_;
+    return *reduced_;
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {

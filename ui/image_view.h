@@ -2,13 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <memory>
 
 namespace brastelin {
 
 // Shows one image on a button-face background, either fitted to the view or at a fixed zoom
 // with scroll bars. Below 100 % each screen pixel shows the average of the image area it
 // covers, so no line of a painting drops out; from 100 % on, nearest-neighbour sampling keeps
-// every painting pixel a sharp block. The reduced picture is made once per zoom and kept.
+// every painting pixel a sharp block. The reduced picture is made once per shown size and kept.
 // The zoom counts device pixels: at 100 % one painting pixel covers one device pixel, also on
 // a high-density screen, where the picture then takes fewer logical pixels.
 class ImageView : public QAbstractScrollArea {
@@ -18,11 +19,14 @@ public:
     explicit ImageView(QWidget* parent = nullptr);
 
     // The view shows the image it is given: a copy of its own, or the memory of a bitmap the
-    // image wraps, which must then outlive it (see ImageChanged).
+    // image wraps, which must then outlive it (see ImageChanged and TakeOwnCopy).
     void SetImage(const QImage& image);
-    // Shows a copy of the image of its own, made in the buffer it already holds when the size
-    // is the same: a new painting then costs one copy and no fresh memory.
-    void CopyImage(const QImage& image);
+    // Shows the image the other view shows, the same pixels; while both show them at the same
+    // size, the picture reduced for the screen is made once for both.
+    void ShareImage(const ImageView& other);
+    // Keeps the picture as it is now: a view of wrapped memory takes a copy of its own, once,
+    // so later changes to that memory no longer reach it.
+    void TakeOwnCopy();
     // The pixels of a wrapped image changed in place: show them.
     void ImageChanged();
     const QImage& Image() const { return image_; }
@@ -72,6 +76,7 @@ private:
     QSize ZoomedSize() const;
     QSize DeviceSize() const;
     void UpdateScrollRange();
+    void Show(const QImage& image, std::shared_ptr<QImage> reduced);
     void SetZoomValue(double percent);
     const QImage& Reduced();
 
@@ -79,8 +84,11 @@ private:
     bool autoFit_ = true;
     double zoom_ = 100;
     bool wheelZoom_ = false;
-    // The image reduced to the zoom, made on the first paint below 100 %; null when stale.
-    QImage reduced_;
+    // Whether image_ is a copy made by TakeOwnCopy.
+    bool ownCopy_ = false;
+    // The image reduced to the shown size, made on the first paint below 100 %; shared with
+    // the views that show the same pixels, and null until made or when the pixels changed.
+    std::shared_ptr<QImage> reduced_;
 };
 
 // The zoom after one wheel step from the given zoom, up or down a list of round figures.

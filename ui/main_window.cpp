@@ -1,15 +1,16 @@
 #include "ui/main_window.h"
 
 #include "engine/create_painting.h"
+#include "export/bitmap_image.h"
 #include "persistence/settings_values.h"
 #include "ui/application.h"
-#include "export/bitmap_image.h"
 #include "ui/floating_window.h"
 #include "ui/image_view.h"
 #include "ui/product.h"
 #include "ui/shell_folders.h"
 #include "ui/swatch.h"
 #include "ui/update_window.h"
+#include "ui/view_strip.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(BuildResultPage(), tr("  Result  "));
     PageControl1->addTab(BuildPostPage(), tr("  Post-process  "));
+    ViewStrip::MakeTwins(ResultStrip, PostStrip);
     TabOptions = new QWidget;
     TabOptions->setObjectName(QStringLiteral("TabOptions"));
     PageControl1->addTab(TabOptions, tr("  Options  "));
@@ -218,10 +220,11 @@ void TForm1::StartBrastelin() {
 void TForm1::ShowPainting() {
     // A picture made anew renumbers or replaces the slots that the undo entries name.
     UndoHistory.Clear();
-    // The Result view keeps the picture as it is now; PostView shows the painting's own
-    // pixels, so an edit is on screen without a copy.
-    ResultView->CopyImage(SharedImageOf(painting_->PaintBitmap));
-    PostView->SetImage(SharedImageOf(painting_->PaintBitmap));
+    // Both views show the painting's own pixels, so nothing is copied while the user waits,
+    // and at their equal sizes one reduced picture serves both. The Result view keeps the
+    // picture as it is now: it takes a copy of its own before the first edit (BeforeEdit).
+    ResultView->SetImage(SharedImageOf(painting_->PaintBitmap));
+    PostView->ShareImage(*ResultView);
     PageControl1->setCurrentIndex(PageResult);
 }
 

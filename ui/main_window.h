@@ -42,6 +42,7 @@ class UpdateWindow;
 class ImageView;
 struct PartsList;
 class Swatch;
+class ViewStrip;
 
 // The main window. It owns every control, the one painting and the random source; its methods
 // are the program's commands and handlers. The controls hold the painting parameters, and every
@@ -114,6 +115,7 @@ private:
     void PostGUI();
     void CopyEditBitmap();
     void ApplyHistory();
+    void BeforeEdit();
     void ShowEdit(EditResult result);
 
     // Parameter handlers.
@@ -262,6 +264,8 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabResult = nullptr;
     QWidget* TabPost = nullptr;
+    ViewStrip* ResultStrip = nullptr;
+    ViewStrip* PostStrip = nullptr;
     QWidget* TabOptions = nullptr;
     QWidget* TabHidden = nullptr;
     ImageView* ResultView = nullptr;

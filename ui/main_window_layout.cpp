@@ -7,6 +7,7 @@
 #include "ui/parameter_bar.h"
 #include "ui/side_pictures.h"
 #include "ui/swatch.h"
+#include "ui/view_strip.h"
 #include "ui/zerp_picture.h"
 
 #include <QAction>
@@ -168,8 +169,10 @@ QWidget* TForm1::BuildResultPage() {
     ResultView->setCursor(Qt::SizeAllCursor);
     layout->addWidget(ResultView, 1);
 
-    auto* strip = new QHBoxLayout;
-    layout->addLayout(strip);
+    ResultStrip = Named(new ViewStrip, "ResultStrip");
+    auto* strip = new QHBoxLayout(ResultStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ResultStrip);
     struct Share {
         QSpinBox*& spin;
         const char* name;
@@ -220,8 +223,10 @@ QWidget* TForm1::BuildPostPage() {
     PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
     layout->addWidget(PostView, 1);
 
-    auto* strip = new QHBoxLayout;
-    layout->addLayout(strip);
+    PostStrip = Named(new ViewStrip, "PostStrip");
+    auto* strip = new QHBoxLayout(PostStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PostStrip);
     RBRecolor = Named(new QRadioButton(tr(" Recolour")), "RBRecolor");
     RBMerge = Named(new QRadioButton(tr(" Merge")), "RBMerge");
     RBCut = Named(new QRadioButton(tr(" Cut")), "RBCut");

@@ -1,7 +1,7 @@
 // The editor on the Post-process page, driven with the mouse and the keyboard.
+#include "export/bitmap_image.h"
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
-#include "export/bitmap_image.h"
 #include "ui/image_view.h"
 #include "ui/swatch.h"
 #include "window_fixture.h"
@@ -99,6 +99,13 @@ protected:
     }
 };
 
+// The strips under the views differ in their controls but not in height, so the painting sits
+// in the same place on either tab and one reduced picture serves both views.
+TEST_F(Editor, TheResultAndPostViewsAreTheSameSize) {
+    EXPECT_EQ(Post()->viewport()->size(), Result()->viewport()->size());
+    EXPECT_DOUBLE_EQ(Post()->Zoom(), Result()->Zoom());
+}
+
 TEST_F(Editor, APressAtHalfZoomAddressesTheBitmapPixelBehindIt) {
     Post()->SetZoom(50);
     const QPoint offset = Post()->ImageOffset();
@@ -108,7 +115,8 @@ TEST_F(Editor, APressAtHalfZoomAddressesTheBitmapPixelBehindIt) {
 }
 
 TEST_F(Editor, RecolourPaintsOnPressInTheChosenPaletteColourAndLeavesTheResultView) {
-    const QImage shown = Result()->Image();
+    // A copy: until the first edit the view shows the painting's own pixels.
+    const QImage shown = Result()->Image().copy();
     QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton); // black
     EXPECT_EQ(Find<QWidget>("Shape0")->x(), Find<QWidget>("Shape11")->x() - 2);
     const int32_t slot = LargestArea(painting());

@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 using brastelin::ImageView;
@@ -95,9 +97,86 @@ TEST(AreaSampled, EachTargetPixelIsTheAverageOfTheAreaItCovers) {
               qRgb(191, 191, 191));
     EXPECT_EQ(brastelin::AreaSampled(Lines({4, 4}, {}, {3}), {1, 1}).pixel(0, 0),
               qRgb(191, 191, 191));
+    // White stays white however many rows fall on one target pixel.
+    QImage tall(3, 5000, QImage::Format_RGB32);
+    tall.fill(Qt::white);
+    EXPECT_EQ(brastelin::AreaSampled(tall, {1, 1}).pixel(0, 0), qRgb(255, 255, 255));
     // The same size copies the image.
     const QImage lines = Lines({9, 7}, {2, 5}, {3});
     EXPECT_EQ(brastelin::AreaSampled(lines, lines.size()), lines);
+}
+
+namespace {
+
+// The average of the area a target pixel covers, worked out pixel by pixel in exact fractions
+// and rounded half up: the definition the sampler must meet.
+QRgb DirectAverage(const QImage& source, QSize target, int tx, int ty) {
+    const int64_t width = source.width();
+    const int64_t height = source.height();
+    std::array<int64_t, 3> total{};
+    for (int64_t y = 0; y < height; ++y) {
+        // Overlap of [y * th, (y + 1) * th) with [ty * height, (ty + 1) * height).
+        const int64_t down =
+            std::max<int64_t>(0, std::min((y + 1) * target.height(), (ty + 1) * height) -
+                                     std::max(y * target.height(), ty * height));
+        for (int64_t x = 0; down > 0 && x < width; ++x) {
+            const int64_t across =
+                std::max<int64_t>(0, std::min((x + 1) * target.width(), (tx + 1) * width) -
+                                         std::max(x * target.width(), tx * width));
+            const QRgb pixel = source.pixel(static_cast<int>(x), static_cast<int>(y));
+            total[0] += qRed(pixel) * down * across;
+            total[1] += qGreen(pixel) * down * across;
+            total[2] += qBlue(pixel) * down * across;
+        }
+    }
+    const int64_t area = width * height;
+    return qRgb(static_cast<int>((total[0] + area / 2) / area),
+                static_cast<int>((total[1] + area / 2) / area),
+                static_cast<int>((total[2] + area / 2) / area));
+}
+
+QImage Noise(QSize size, uint32_t seed) {
+    QImage image(size, QImage::Format_RGB32);
+    uint32_t state = seed;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            // Mostly the extremes, where a lost or doubled part shows most.
+            const uint32_t bits = state >> 8;
+            image.setPixel(x, y,
+                           (bits & 3) == 0   ? bits | 0xFF000000u
+                           : (bits & 4) != 0 ? qRgb(255, 255, 255)
+                                             : qRgb(0, 0, 0));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// Sizes with whole and split rows and columns, targets of one pixel, runs of rows longer than
+// sixteen bits can sum at once, and odd widths for the tail of a row.
+TEST(AreaSampled, MeetsTheDirectAverage) {
+    struct Case {
+        QSize source;
+        QSize target;
+    };
+    const Case cases[] = {
+        {{70, 50}, {13, 9}}, {{70, 50}, {69, 49}}, {{70, 50}, {35, 25}}, {{17, 600}, {3, 1}},
+        {{301, 3}, {1, 2}},  {{37, 41}, {37, 41}}, {{5, 1000}, {5, 3}},  {{1, 1}, {1, 1}},
+    };
+    for (const Case& test : cases) {
+        const QImage source = Noise(test.source, static_cast<uint32_t>(test.source.width()));
+        QImage expected(test.target, QImage::Format_RGB32);
+        for (int y = 0; y < test.target.height(); ++y) {
+            for (int x = 0; x < test.target.width(); ++x) {
+                expected.setPixel(x, y, DirectAverage(source, test.target, x, y));
+            }
+        }
+        EXPECT_EQ(brastelin::AreaSampled(source, test.target), expected)
+            << test.source.width() << " x " << test.source.height() << " to " << test.target.width()
+            << " x " << test.target.height();
+    }
 }
 
 // Nearest-neighbour sampling at 25 % would keep only every fourth column and row, and lose
@@ -156,6 +235,42 @@ TEST_F(ImageViewTest, ShowsChangedPixelsAtTheSameZoom) {
 
     view.SetImage(Picture(400, 300));
     EXPECT_EQ(Shown(view).pixel(centre), qRgb(255, 0, 0));
+}
+
+// Two views of one bitmap, as the Result and Post-process views: the one that kept its copy
+// goes on showing the old pixels after the other's changed, also at another size.
+TEST_F(ImageViewTest, AViewThatKeptItsCopyIsNotReachedByChangesToTheSharedPixels) {
+    QImage own = Picture(400, 300);
+    const QImage wrapped(own.bits(), own.width(), own.height(), own.bytesPerLine(),
+                         QImage::Format_RGB32);
+    for (const QSize otherSize : {view.size(), QSize(200, 150)}) {
+        own.fill(Qt::red);
+        ImageView other;
+        other.resize(otherSize);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        view.SetImage(wrapped);
+        other.ShareImage(view);
+        const auto centre = [](ImageView& shown) {
+            return Shown(shown).pixel(shown.viewport()->rect().center());
+        };
+        ASSERT_EQ(centre(view), qRgb(255, 0, 0));
+        ASSERT_EQ(centre(other), qRgb(255, 0, 0));
+
+        view.TakeOwnCopy();
+        own.fill(Qt::blue);
+        other.ImageChanged();
+        EXPECT_EQ(centre(other), qRgb(0, 0, 255)) << otherSize.width();
+        EXPECT_EQ(centre(view), qRgb(255, 0, 0)) << otherSize.width();
+        // The copy is taken once: later changes do not reach the view either, also when it
+        // reduces its picture anew.
+        view.TakeOwnCopy();
+        own.fill(Qt::green);
+        other.ImageChanged();
+        view.SetZoom(25);
+        EXPECT_EQ(centre(view), qRgb(255, 0, 0)) << otherSize.width();
+        view.SetAutoFit(true);
+    }
 }
 
 TEST_F(ImageViewTest, CtrlWheelZoomsAboutTheMouse) {
