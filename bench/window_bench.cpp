@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -102,7 +104,8 @@ long StatusKilobytes(const char* key) {
 }
 
 // Peak resident size of the window once it has shown paintings of the given size, as canvases
-// of that size over what it held after start-up (which includes the start-up painting).
+// of that size over what it held after start-up (which includes the start-up painting); then
+// again after one edit, for which the Result view takes its copy of the picture.
 void ReportPeakMemory(int width, int height) {
     const long startUp = StatusKilobytes("VmRSS:");
     SetPaintingSize(width, height);
@@ -111,13 +114,27 @@ void ReportPeakMemory(int width, int height) {
         Control<QPushButton>("StartBtn")->click();
         ViewRenders().Render();
     }
-    const long peak = StatusKilobytes("VmHWM:");
-    const long resident = StatusKilobytes("VmRSS:");
     const double canvasKilobytes = static_cast<double>(width) * height * 4 / 1024;
-    std::printf("Resident after start-up %ld kB; with a %d x %d painting: peak %ld kB, now %ld kB\n"
-                "Peak over start-up: %.2f canvases of %.0f kB (target 3.00)\n\n",
-                startUp, width, height, peak, resident, (peak - startUp) / canvasKilobytes,
-                canvasKilobytes);
+    const auto report = [&](const char* when) {
+        const long peak = StatusKilobytes("VmHWM:");
+        std::printf("Resident after start-up %ld kB; %s: peak %ld kB, now %ld kB\n"
+                    "Peak over start-up: %.2f canvases of %.0f kB (target 3.00)\n\n",
+                    startUp, when, peak, StatusKilobytes("VmRSS:"),
+                    (peak - startUp) / canvasKilobytes, canvasKilobytes);
+    };
+    report("with a painting of that size");
+
+    // A recolour at the centre of the Post-process view, in its default mode.
+    ImageView* post = Control<ImageView>("PostView");
+    const QPoint centre = post->viewport()->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, post->viewport()->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(post->viewport(), &event);
+    }
+    ViewRenders().Render();
+    report("after one edit");
 }
 
 } // namespace
@@ -143,6 +160,11 @@ int main(int argc, char** argv) {
     TForm1 window;
     Window = &window;
     window.show();
+    // A tab's page takes its size in the window when it is first shown; until then PostView
+    // would be rendered at a size the user never sees.
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
     QCoreApplication::processEvents();
 
     ReportPeakMemory(4800, 4800);
