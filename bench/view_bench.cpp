@@ -18,9 +18,10 @@ QImage Painting(int side) {
     return image;
 }
 
-// A 4800 x 4800 painting fitted into a 600-pixel view, and shown at 90 %.
+// A 4800 x 4800 painting fitted into a 600-pixel view, and shown at 90 %; a 1200 x 1200 one
+// at 50 %.
 void Arguments(benchmark::internal::Benchmark* b) {
-    b->Args({4800, 600})->Args({4800, 4320})->Unit(benchmark::kMillisecond);
+    b->Args({4800, 600})->Args({4800, 4320})->Args({1200, 600})->Unit(benchmark::kMillisecond);
 }
 
 void NearestNeighbourBaseline(benchmark::State& state) {

@@ -141,7 +141,9 @@ public:
           // A column's sum of whole rows stays below 255 * source height.
           columnsPerChunk_(static_cast<int32_t>(
               std::clamp<uint64_t>(UINT32_MAX / (255 * uint64_t(height_)), 1, uint64_t(width_)))),
-          splitShares_(Lanes * columns_.size()), nextSplitShares_(splitShares_.size()) {}
+          splitShares_(Lanes * columns_.size()), nextSplitShares_(splitShares_.size()),
+          wholeRow_(static_cast<uint64_t>(result_.height())),
+          wholeColumn_(static_cast<uint64_t>(result_.width())) {}
 
     QImage Run() {
         for (int32_t y = 0; y < height_;) {
@@ -189,7 +191,7 @@ private:
         const uchar* row = source_.constScanLine(y);
         for (size_t j = 0; j < columns_.size(); ++j) {
             // A row's bytes reduce across to at most 255 * source width: no chunks needed.
-            const LaneTotals across = Across(row, columns_[j], width_, WholeColumn());
+            const LaneTotals across = Across(row, columns_[j], width_, wholeColumn_);
             for (size_t k = 0; k < Lanes; ++k) {
                 splitShares_[Lanes * j + k] += across[k] * span.firstPart;
                 nextSplitShares_[Lanes * j + k] += across[k] * span.secondPart;
@@ -198,15 +200,13 @@ private:
     }
 
     void FinishTargetRow() {
-        // A whole row counts the length of a source pixel: the target height in these units.
-        const auto wholeRow = static_cast<uint64_t>(result_.height());
         auto* out = reinterpret_cast<QRgb*>(result_.scanLine(targetRow_));
         for (size_t j = 0; j < columns_.size(); ++j) {
             const LaneTotals across =
-                Across(wholeSums_.data(), columns_[j], columnsPerChunk_, WholeColumn());
+                Across(wholeSums_.data(), columns_[j], columnsPerChunk_, wholeColumn_);
             LaneTotals total{};
             for (size_t k = 0; k < Lanes; ++k) {
-                total[k] = across[k] * wholeRow + splitShares_[Lanes * j + k];
+                total[k] = across[k] * wholeRow_ + splitShares_[Lanes * j + k];
             }
             out[j] =
                 qRgb(Average(total[RedLane]), Average(total[GreenLane]), Average(total[BlueLane]));
@@ -217,15 +217,13 @@ private:
         ++targetRow_;
     }
 
-    // A whole column counts the length of a source pixel: the target width in these units.
-    uint64_t WholeColumn() const { return static_cast<uint64_t>(result_.width()); }
-
-    // A target pixel's area in these units, and the total over it divided by that, rounded half
-    // up. A division per colour would take a third of the time; the product with the
-    // reciprocal is off by at most one, which the two checks mend.
+    // The total over a target pixel divided by its area in these units, rounded half up. A
+    // division per colour would take a third of the time; the product with the reciprocal is
+    // off by at most one, which the two checks mend. Totals stay far below 2^63, so the signed
+    // conversions, single instructions, serve.
     int Average(uint64_t total) const {
-        const uint64_t rounded = total + divisor_ / 2;
-        auto quotient = static_cast<uint64_t>(static_cast<double>(rounded) * reciprocal_);
+        const int64_t rounded = static_cast<int64_t>(total) + divisor_ / 2;
+        auto quotient = static_cast<int64_t>(static_cast<double>(rounded) * reciprocal_);
         if (quotient * divisor_ > rounded) {
             --quotient;
         } else if ((quotient + 1) * divisor_ <= rounded) {
@@ -248,8 +246,12 @@ private:
     // next one.
     std::vector<uint64_t> splitShares_;
     std::vector<uint64_t> nextSplitShares_;
+    // A whole row, or column, counts the length of a source pixel: the target height, or
+    // width, in these units.
+    uint64_t wholeRow_;
+    uint64_t wholeColumn_;
     int32_t targetRow_ = 0;
-    uint64_t divisor_ = uint64_t(width_) * uint64_t(height_);
+    int64_t divisor_ = int64_t{width_} * int64_t{height_};
     double reciprocal_ = 1.0 / static_cast<double>(divisor_);
 };
 
