@@ -2,10 +2,9 @@
 // whole canvas measured in the same run: an edit repaints its area, not the canvas.
 #include "editor/area_edits.h"
 #include "editor/history.h"
-#include "engine/create_painting.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
-#include "engine/random_source.h"
+#include "engine/seeded_painting.h"
 #include "ratio_report.h"
 
 #include <cstdint>
@@ -38,14 +37,9 @@ void RecolourAndUndo(benchmark::State& state) {
     settings.IterBar = 7;
     settings.MinBar = 1;
     settings.WidthBar = 4;
-    settings.CBRandom = false;
     settings.CBEdge = state.range(2) == 1;
-    auto painting = std::make_unique<Painting>();
-    painting->PaintWidth = static_cast<int32_t>(state.range(0));
-    painting->PaintHeight = static_cast<int32_t>(state.range(1));
-    painting->GridStep = GridStepOf(settings);
-    RandomSource random(1);
-    StartBrastelin(*painting, settings, random);
+    auto painting = std::make_unique<Painting>(SeededPainting(
+        settings, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), 1));
     const Rect area = painting->Areas[SmallestArea(*painting)];
     const int32_t x = (area.Left + area.Right) / 2;
     const int32_t y = (area.Top + area.Bottom) / 2;

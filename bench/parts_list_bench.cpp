@@ -1,9 +1,8 @@
 // The parts list with its plates for a painting of 24 x 24 baseplates of 48 x 48 studs, to
 // compare with the fill baseline of the same size (FillBaseline/1152/1152).
-#include "engine/create_painting.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
-#include "engine/random_source.h"
+#include "engine/seeded_painting.h"
 #include "export/parts_list.h"
 #include "ratio_report.h"
 
@@ -21,13 +20,8 @@ void PartsListWithPlates(benchmark::State& state) {
     settings.GridSize = 20;
     settings.WidthBar = 4;
     settings.IterBar = 5;
-    settings.CBRandom = false;
-    auto painting = std::make_unique<Painting>();
-    painting->PaintWidth = static_cast<int32_t>(state.range(0));
-    painting->PaintHeight = static_cast<int32_t>(state.range(1));
-    painting->GridStep = GridStepOf(settings);
-    RandomSource random(1);
-    StartBrastelin(*painting, settings, random);
+    const auto painting = std::make_unique<Painting>(SeededPainting(
+        settings, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), 1));
     const PlateLayout layout =
         LayoutOf(FortyEightStuds, painting->PaintWidth, painting->PaintHeight);
     double ratio = 0;
