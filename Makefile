@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build asan bench fuzz package bootstrap clean
+.PHONY: run test build asan format format-check bench fuzz package bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -18,9 +18,15 @@ asan: bootstrap
 	cmake --preset asan -DBRASTELIN_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 
-test: build asan
+test: format-check build asan
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+format-check: bootstrap
+	@scripts/check-format
+
+format:
+	git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format -i
 
 bench: build
 	./build/dev/bench/brastelin_bench

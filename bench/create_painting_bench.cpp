@@ -67,20 +67,24 @@ void Type2FineGrid(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(FillBaseline)->Args({1200, 800})->Args({1152, 1152})->Args({4800, 4800})->Apply(bench::MedianOfFive);
+BENCHMARK(FillBaseline)
+    ->Args({1200, 800})
+    ->Args({1152, 1152})
+    ->Args({4800, 4800})
+    ->Apply(bench::MedianOfFive);
 BENCHMARK(Type1Fresh)->Args({1200, 800})->Apply(bench::MedianOfFive);
 BENCHMARK(Type1DeepMerged)->Args({4800, 4800})->Apply(bench::MedianOfFive);
 BENCHMARK(Type2Fresh)->Args({1200, 800})->Apply(bench::MedianOfFive);
 BENCHMARK(Type2FineGrid)->Args({4800, 4800})->Apply(bench::MedianOfFive);
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv,
-                                {
-                                    {"Type1Fresh/1200/800", "FillBaseline/1200/800", 2.0},
-                                    {"Type1DeepMerged/4800/4800", "FillBaseline/4800/4800", 2.0},
-                                    {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
-                                    {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 2.0},
-                                    {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152",
-                                     10.0},
-                                });
+    return bench::RunWithRatios(
+        argc, argv,
+        {
+            {"Type1Fresh/1200/800", "FillBaseline/1200/800", 2.0},
+            {"Type1DeepMerged/4800/4800", "FillBaseline/4800/4800", 2.0},
+            {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
+            {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 2.0},
+            {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152", 10.0},
+        });
 }

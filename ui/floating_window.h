@@ -28,7 +28,6 @@ protected:
 
 // A new tool window over the owner, centred on it, with the given caption and client size;
 // shown at once when show is set.
-FloatingWindow* MakeToolWindow(QWidget& owner, const QString& caption, QSize clientSize,
-                               bool show);
+FloatingWindow* MakeToolWindow(QWidget& owner, const QString& caption, QSize clientSize, bool show);
 
 } // namespace brastelin

@@ -1,6 +1,6 @@
 // The handlers of the parameter controls: labels, grid step, painting size, type and hints.
-#include "engine/post_process.h"
 #include "engine/baseplate_table.h"
+#include "engine/post_process.h"
 #include "ui/image_view.h"
 #include "ui/label_formats.h"
 #include "ui/main_window.h"

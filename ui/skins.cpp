@@ -73,8 +73,8 @@ QPalette ParsePalette(const QString& text) {
 
 Skin LoadSkin(int32_t index) {
     const QString stem =
-        QFileInfo(QString::fromLatin1(CompressedSkinList.at(static_cast<std::size_t>(index))
-                                          .FileName))
+        QFileInfo(
+            QString::fromLatin1(CompressedSkinList.at(static_cast<std::size_t>(index)).FileName))
             .completeBaseName();
     const QString base = QStringLiteral(":/skins/") + stem;
     return {ParsePalette(ResourceText(base + QStringLiteral(".palette"))),
@@ -83,8 +83,7 @@ Skin LoadSkin(int32_t index) {
 
 void ApplySkin(int32_t index) {
     const Skin skin = LoadSkin(index);
-    if (QApplication::style()->name().compare(QLatin1String(BaseStyle), Qt::CaseInsensitive) !=
-        0) {
+    if (QApplication::style()->name().compare(QLatin1String(BaseStyle), Qt::CaseInsensitive) != 0) {
         QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(BaseStyle)));
     }
     // Setting the same look again would only make every widget polish itself anew.

@@ -24,8 +24,8 @@ constexpr int CaptionAllowance = 30;
 int CaptionWidth(const QWidget& panel) {
     int width = 0;
     for (const QGroupBox* group : panel.findChildren<QGroupBox*>()) {
-        width = std::max(width, group->fontMetrics().horizontalAdvance(group->title()) +
-                                    CaptionAllowance);
+        width = std::max(width,
+                         group->fontMetrics().horizontalAdvance(group->title()) + CaptionAllowance);
     }
     return width;
 }
@@ -61,8 +61,8 @@ void TForm1::UseSkin(int32_t index) {
 void TForm1::ShowAbout() {
     const QString version = QString::fromLatin1(ProductVersion);
     // Shown once its contents are in, so they show with it.
-    AboutWindow = MakeToolWindow(*this, tr("About Brastelin"), QSize(AboutWidth, AboutHeight),
-                                 false);
+    AboutWindow =
+        MakeToolWindow(*this, tr("About Brastelin"), QSize(AboutWidth, AboutHeight), false);
     ShowAboutContents(*AboutWindow, AboutPicture(), QStringLiteral("Brastelin ") + version,
                       QString::fromUtf8(CreditLine), QPoint(212, 24), QPoint(244, 42));
 }

@@ -93,8 +93,7 @@ TEST_P(ProjectRoundTrip, GivesTheIdenticalModelAndABitIdenticalPicture) {
     EXPECT_GT(made, 100); // type 2 makes none when a thick pen leaves no room for a grid
 }
 
-INSTANTIATE_TEST_SUITE_P(EachPaintingType, ProjectRoundTrip,
-                         ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(EachPaintingType, ProjectRoundTrip, ::testing::Values(1, 2),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
 
 TEST(ProjectFile, AFullSizePaintingSurvivesTheFile) {

@@ -102,8 +102,8 @@ namespace brastelin {
 namespace {
 
 TEST(RenderOptions, TakesTheExportsAloneOrTogether) {
-    const RenderOptions options = Parse({"--png", "a.png", "--svg=a.svg", "--parts", "a.csv",
-                                         "--sheets=a.pdf"});
+    const RenderOptions options =
+        Parse({"--png", "a.png", "--svg=a.svg", "--parts", "a.csv", "--sheets=a.pdf"});
     EXPECT_EQ(options.Exports.PngFile, "a.png");
     EXPECT_EQ(options.Exports.SvgFile, "a.svg");
     EXPECT_EQ(options.Exports.PartsFile, "a.csv");

@@ -1,6 +1,6 @@
 #include "engine/painting.h"
-#include "message_box_answerer.h"
 #include "export/bitmap_image.h"
+#include "message_box_answerer.h"
 #include "ui/image_view.h"
 #include "ui/swatch.h"
 #include "window_fixture.h"

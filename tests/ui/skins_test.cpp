@@ -167,8 +167,7 @@ TEST_F(WindowTest, SkinPreviewLeavesTheProgramAlone) {
 TEST_F(WindowTest, ASkinOutOfRangeLoadsTheFirstSkin) {
     for (const char* skin : {"-1", "9", "250"}) {
         brastelin::ApplySkin(5);
-        WriteSettings(QByteArray("[Settings]\nSkin=") + skin +
-                      "\nAutosave=1\nStart defaults=0\n");
+        WriteSettings(QByteArray("[Settings]\nSkin=") + skin + "\nAutosave=1\nStart defaults=0\n");
         OpenWindow();
         EXPECT_EQ(qApp->styleSheet(), LoadSkin(0).StyleSheet) << skin;
         form->close();
@@ -179,8 +178,7 @@ TEST_F(WindowTest, ASkinOutOfRangeLoadsTheFirstSkin) {
 // A skin's menu bar may be taller or shorter than another's; the client area keeps its size.
 TEST_F(WindowTest, EverySkinKeepsTheClientAreaAsDesigned) {
     for (int32_t index = 0; index < SkinCount; ++index) {
-        WriteSettings("[Settings]\nSkin=" + QByteArray::number(index) +
-                      "\nStart defaults=0\n");
+        WriteSettings("[Settings]\nSkin=" + QByteArray::number(index) + "\nStart defaults=0\n");
         OpenWindow();
         EXPECT_EQ(form->centralWidget()->size(), QSize(797, 504)) << index;
     }
