@@ -1,6 +1,6 @@
 // The project file: saving the painting with its parameters and reading it back.
+#include "engine/painting_redraw.h"
 #include "persistence/file_names.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
