@@ -30,7 +30,6 @@ PaintingState StateOf(const Painting& p, const PaintSettings& settings) {
                          p.Palette,
                          p.PaintWidth,
                          p.PaintHeight,
-                         p.GridStep,
                          p.PaintType,
                          settings};
 }
@@ -43,7 +42,7 @@ void RestoreState(Painting& p, const PaintingState& state) {
     p.Palette = state.Palette;
     p.PaintWidth = state.PaintWidth;
     p.PaintHeight = state.PaintHeight;
-    p.GridStep = state.GridStep;
+    p.GridStep = GridStepOf(state.Settings);
     p.PaintType = state.PaintType;
     // The redraw takes the pen colour from the palette, as the colouring that made it did.
     RedrawPainting(p, state.Settings);

@@ -13,8 +13,8 @@ namespace brastelin {
 struct Painting;
 
 // A painting as the history keeps it: the model without its picture, which a whole redraw
-// gives back, and the parameters it was made and drawn with. The tables hold slots 0 ..
-// AreaCount only, so a small painting costs little to keep.
+// gives back, and the parameters it was made and drawn with, its grid step among them. The
+// tables hold slots 0 .. AreaCount only, so a small painting costs little to keep.
 struct PaintingState {
     std::vector<Rect> Areas;
     std::vector<int32_t> AreaSizes;
@@ -22,7 +22,6 @@ struct PaintingState {
     PaletteColours Palette{};
     int32_t PaintWidth = 0;
     int32_t PaintHeight = 0;
-    int32_t GridStep = 0;
     uint8_t PaintType = 1;
     PaintSettings Settings;
 
