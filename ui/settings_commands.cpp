@@ -7,7 +7,10 @@
 #include "ui/main_window.h"
 #include "ui/skins.h"
 
+#include <QLabel>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <exception>
 
@@ -40,7 +43,28 @@ std::string TForm1::LoadSettings() {
     ShowPaintType();
     painting_->GridStep = 2 * GridSize->value();
     SetShapeColours();
+    ShowSettingsNotice(load.Notice);
     return load.Error;
+}
+
+// A key lost to a typing error takes its fallback, a magenta swatch for a colour: the status bar
+// says which keys, for as long as their values are in use. The label may be cut short; its
+// tooltip has the whole text.
+void TForm1::ShowSettingsNotice(const std::string& notice) {
+    const QString text = QString::fromStdString(notice);
+    if (!SettingsNotice && text.isEmpty()) {
+        return;
+    }
+    if (!SettingsNotice) {
+        SettingsNotice = new QLabel(statusBar());
+        SettingsNotice->setObjectName(QStringLiteral("SettingsNotice"));
+        SettingsNotice->setTextFormat(Qt::PlainText);
+        SettingsNotice->setMinimumWidth(1); // a long text must not widen the window
+        statusBar()->addPermanentWidget(SettingsNotice, 1);
+    }
+    SettingsNotice->setText(text);
+    SettingsNotice->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
+    SettingsNotice->setVisible(!text.isEmpty());
 }
 
 void TForm1::SaveSettings() {
