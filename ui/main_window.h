@@ -129,7 +129,7 @@ private:
 
     // The settings file. LoadSettings applies the section SettingsSection names and answers
     // the problem it found in it, empty when the section was read whole; the keys that took
-    // their fallbacks are named in the status bar until the next load.
+    // their fallbacks are named in the status bar for the rest of the run.
     [[nodiscard]] std::string LoadSettings();
     void ShowSettingsNotice(const std::string& notice);
     void SaveSettings();

@@ -48,11 +48,12 @@ std::string TForm1::LoadSettings() {
 }
 
 // A key lost to a typing error takes its fallback, a magenta swatch for a colour: the status bar
-// says which keys, for as long as their values are in use. The label may be cut short; its
-// tooltip has the whole text.
+// names the keys for the rest of the run, whichever load met them (a broken [Settings] may be
+// followed at start by a sound [Defaults], which it had no say in choosing). The label may be cut
+// short; its tooltip has the whole text.
 void TForm1::ShowSettingsNotice(const std::string& notice) {
     const QString text = QString::fromStdString(notice);
-    if (!SettingsNotice && text.isEmpty()) {
+    if (text.isEmpty() || (SettingsNotice && SettingsNotice->text().contains(text))) {
         return;
     }
     if (!SettingsNotice) {
@@ -62,9 +63,11 @@ void TForm1::ShowSettingsNotice(const std::string& notice) {
         SettingsNotice->setMinimumWidth(1); // a long text must not widen the window
         statusBar()->addPermanentWidget(SettingsNotice, 1);
     }
-    SettingsNotice->setText(text);
-    SettingsNotice->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
-    SettingsNotice->setVisible(!text.isEmpty());
+    const QString shown = SettingsNotice->text().isEmpty()
+                              ? text
+                              : SettingsNotice->text() + QStringLiteral("  ") + text;
+    SettingsNotice->setText(shown);
+    SettingsNotice->setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal));
 }
 
 void TForm1::SaveSettings() {

@@ -196,6 +196,20 @@ TEST_F(WindowTest, KeysThatTookTheirFallbacksAreNamedInTheStatusBar) {
     EXPECT_TRUE(notice->text().contains("[Settings] gives no usable value for Colour 3;"))
         << notice->text().toStdString();
     EXPECT_EQ(Find<Swatch>("Shape3")->Colour(), QColor(255, 0, 255));
+
+    // A stray bracket ends [Settings]: " Start with default settings" takes its fallback, on, and
+    // the sound [Defaults] that follows does not hide what [Settings] lost.
+    form.reset();
+    text.replace(text.indexOf("Colur 3="), 8, "Colour 3=");
+    text.replace(text.indexOf("Pen width="), 10, "[Pen width=");
+    WriteSettings(text);
+    OpenWindow();
+    notice = Find<QLabel>("SettingsNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains("[Settings] gives no usable value for Pen width,"))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("Start defaults")) << notice->text().toStdString();
 }
 
 TEST_F(WindowTest, DefaultsReplaceTheParametersAndPaint) {
