@@ -128,8 +128,10 @@ private:
     void SetZoom(QObject* sender);
 
     // The settings file. LoadSettings applies the section SettingsSection names and answers
-    // the problem it found in it, empty when the section was read whole.
+    // the problem it found in it, empty when the section was read whole; the keys that took
+    // their fallbacks are named in the status bar for the rest of the run.
     [[nodiscard]] std::string LoadSettings();
+    void ShowSettingsNotice(const std::string& notice);
     void SaveSettings();
     void SetDefaults();
     [[nodiscard]] std::string CreateInitialSettings();
@@ -199,6 +201,7 @@ private:
     QPointer<UpdateClient> mxWebUpdate;
     WebUpdateSetup WebUpdate;
     QPointer<FloatingWindow> AboutWindow;
+    QLabel* SettingsNotice = nullptr; // made by the first load that has something to say
     // Where the last panel window stood when it closed; a new one opens there.
     std::optional<QPoint> PanelWindowPlace;
 

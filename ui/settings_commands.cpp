@@ -7,7 +7,10 @@
 #include "ui/main_window.h"
 #include "ui/skins.h"
 
+#include <QLabel>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <exception>
 
@@ -40,7 +43,31 @@ std::string TForm1::LoadSettings() {
     ShowPaintType();
     painting_->GridStep = 2 * GridSize->value();
     SetShapeColours();
+    ShowSettingsNotice(load.Notice);
     return load.Error;
+}
+
+// A key lost to a typing error takes its fallback, a magenta swatch for a colour: the status bar
+// names the keys for the rest of the run, whichever load met them (a broken [Settings] may be
+// followed at start by a sound [Defaults], which it had no say in choosing). The label may be cut
+// short; its tooltip has the whole text.
+void TForm1::ShowSettingsNotice(const std::string& notice) {
+    const QString text = QString::fromStdString(notice);
+    if (text.isEmpty() || (SettingsNotice && SettingsNotice->text().contains(text))) {
+        return;
+    }
+    if (!SettingsNotice) {
+        SettingsNotice = new QLabel(statusBar());
+        SettingsNotice->setObjectName(QStringLiteral("SettingsNotice"));
+        SettingsNotice->setTextFormat(Qt::PlainText);
+        SettingsNotice->setMinimumWidth(1); // a long text must not widen the window
+        statusBar()->addPermanentWidget(SettingsNotice, 1);
+    }
+    const QString shown = SettingsNotice->text().isEmpty()
+                              ? text
+                              : SettingsNotice->text() + QStringLiteral("  ") + text;
+    SettingsNotice->setText(shown);
+    SettingsNotice->setToolTip(Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal));
 }
 
 void TForm1::SaveSettings() {

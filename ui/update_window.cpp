@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace brastelin {
 
@@ -28,10 +29,13 @@ QLabel* MakeLine(QWidget* parent, const char* name, int left, int top) {
     return label;
 }
 
+// A tooltip that looks like markup would be shown as rich text, with images from anywhere; the
+// text is escaped so that it shows as the characters it is.
 void ShowText(QLabel* label, const QString& text) {
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    label->setToolTip(shown == text ? QString()
+                                    : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left) {

@@ -33,10 +33,14 @@ QString UpdateFailureText(UpdateError error) {
         return QObject::tr("The update page is not valid.");
     case UpdateError::MissingVersion:
         return QObject::tr("The update page gives no version.");
+    case UpdateError::OtherProduct:
+        return QObject::tr("The update page offers another product.");
     case UpdateError::NotNewer:
         return QObject::tr("No newer version to download.");
     case UpdateError::TimedOut:
         return QObject::tr("The server stopped answering.");
+    case UpdateError::TooSlow:
+        return QObject::tr("The download is too slow.");
     case UpdateError::TooLarge:
         return QObject::tr("Download refused: file too large.");
     case UpdateError::SignatureRefused:

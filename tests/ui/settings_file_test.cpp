@@ -173,6 +173,45 @@ TEST_F(WindowTest, ABadColourStopsNothingAndIsReportedOnceTheWindowIsUp) {
     EXPECT_EQ(form->ThePainting().Palette[1], 0xFF00FF00u);
 }
 
+// A misspelt key keeps its fallback, a magenta swatch here, and the status bar says so for as
+// long as that value is in use: after the first painting too.
+TEST_F(WindowTest, KeysThatTookTheirFallbacksAreNamedInTheStatusBar) {
+    form.reset();
+    ASSERT_TRUE(QDir(brastelin::UserSettingsFolder()).removeRecursively());
+    OpenWindow(); // a fresh install writes a complete file
+    EXPECT_EQ(form->findChild<QLabel*>("SettingsNotice"), nullptr);
+    form.reset();
+    QByteArray text = ReadSettings();
+    text.replace(text.indexOf("Colour 3="), 9, "Colur 3=");
+    text.replace(text.indexOf("Start defaults=1"), 16, "Start defaults=0");
+    WriteSettings(text);
+    OpenWindow();
+    QTest::qWait(50);
+
+    ASSERT_GT(form->ThePainting().AreaCount, 0);
+    auto* notice = Find<QLabel>("SettingsNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains(SettingsFile())) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("[Settings] gives no usable value for Colour 3;"))
+        << notice->text().toStdString();
+    EXPECT_EQ(Find<Swatch>("Shape3")->Colour(), QColor(255, 0, 255));
+
+    // A stray bracket ends [Settings]: " Start with default settings" takes its fallback, on, and
+    // the sound [Defaults] that follows does not hide what [Settings] lost.
+    form.reset();
+    text.replace(text.indexOf("Colur 3="), 8, "Colour 3=");
+    text.replace(text.indexOf("Pen width="), 10, "[Pen width=");
+    WriteSettings(text);
+    OpenWindow();
+    notice = Find<QLabel>("SettingsNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().contains("[Settings] gives no usable value for Pen width,"))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains("Start defaults")) << notice->text().toStdString();
+}
+
 TEST_F(WindowTest, DefaultsReplaceTheParametersAndPaint) {
     form.reset();
     WriteSettings("[Settings]\r\nStart defaults=0\r\n"

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace {
 
@@ -169,6 +170,25 @@ TEST_F(WebUpdateTest, APageThatCannotBeReadSaysSoAndOffersNothing) {
     EXPECT_EQ(Line("FirstStatusLine"), "The update page gives no version.");
     EXPECT_EQ(window->findChild<QLabel*>("ProductValue")->textFormat(), Qt::PlainText);
     EXPECT_EQ(Line("ProductValue"), "<b>Brastelin</b>");
+}
+
+// A page for another product is refused, and what it says is shown as the characters it is:
+// the whole text of a shortened value, in its tooltip, too.
+TEST_F(WebUpdateTest, AnotherProductIsRefusedAndItsLongNameStaysPlainTextInTheTooltip) {
+    const QString product = "<h1><font color=red>OFFICIAL VERIFIED UPDATE, INSTALL AT ONCE"
+                            "</font></h1><img src=/usr/share/pixmaps/debian-logo.png>";
+    server.Set("/Updates/BrastelinUpdate.htm",
+               {.Body = Meta("mxProduct", product.toHtmlEscaped().toUtf8()) +
+                        Meta("mxVersion", "4.7.0.35")});
+    CheckForUpdate();
+    EXPECT_EQ(Line("FirstStatusLine"), "The update page offers another product.");
+    EXPECT_FALSE(DownloadBtn()->isEnabled());
+    auto* value = window->findChild<QLabel*>("ProductValue");
+    ASSERT_NE(value->text(), product); // shortened, so the tooltip holds the whole text
+    QTextDocument shown;
+    shown.setHtml(value->toolTip());
+    EXPECT_EQ(shown.toPlainText().simplified(), product);
+    EXPECT_FALSE(value->toolTip().contains("<img")) << value->toolTip().toStdString();
 }
 
 TEST_F(WebUpdateTest, AVerifiedDownloadIsKeptShownAndEndsTheProgram) {
