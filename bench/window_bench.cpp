@@ -3,9 +3,9 @@
 // of each view at its size in the window, beside the fill baseline of the same size. Before the
 // benchmarks, the window's peak resident size with a painting of the largest size.
 #include "ratio_report.h"
-#include "ui/application.h"
-#include "ui/image_view.h"
-#include "ui/main_window.h"
+#include "ui/support/application.h"
+#include "ui/widgets/image_view.h"
+#include "ui/window/main_window.h"
 
 #include <QCheckBox>
 #include <QFile>

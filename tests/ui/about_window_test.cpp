@@ -1,5 +1,5 @@
-#include "ui/about_window.h"
-#include "ui/floating_window.h"
+#include "ui/dialogs/about_window.h"
+#include "ui/widgets/floating_window.h"
 #include "window_fixture.h"
 
 #include <QAction>

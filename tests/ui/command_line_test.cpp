@@ -1,5 +1,5 @@
 // The program started from a shell: its own options, and no display to open a window on.
-#include "ui/product.h"
+#include "ui/support/product.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "export/bitmap_image.h"
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
-#include "ui/image_view.h"
-#include "ui/swatch.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/swatch.h"
 #include "window_fixture.h"
 
 #include <QDir>

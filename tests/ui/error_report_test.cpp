@@ -1,5 +1,5 @@
 #include "message_box_answerer.h"
-#include "ui/image_view.h"
+#include "ui/widgets/image_view.h"
 #include "window_fixture.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The one application object of the GUI tests, with the files of the run kept in a temporary
 // home folder and numbers written the German way, so the labels show the system's separator.
-#include "ui/application.h"
+#include "ui/support/application.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

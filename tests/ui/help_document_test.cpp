@@ -1,5 +1,5 @@
 #include "message_box_answerer.h"
-#include "ui/help_document.h"
+#include "ui/dialogs/help_document.h"
 #include "window_fixture.h"
 
 #include <QDir>

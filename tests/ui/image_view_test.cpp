@@ -1,5 +1,5 @@
-#include "ui/area_sampling.h"
-#include "ui/image_view.h"
+#include "ui/widgets/area_sampling.h"
+#include "ui/widgets/image_view.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 // The keyboard: shortcuts, menu keys, Tab through every panel, Esc for the panel window.
-#include "ui/floating_window.h"
-#include "ui/image_view.h"
-#include "ui/swatch.h"
+#include "ui/widgets/floating_window.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/swatch.h"
 #include "window_fixture.h"
 
 #include <QAbstractSlider>

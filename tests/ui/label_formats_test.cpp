@@ -1,4 +1,4 @@
-#include "ui/label_formats.h"
+#include "ui/support/label_formats.h"
 
 #include <gtest/gtest.h>
 

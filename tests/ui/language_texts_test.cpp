@@ -1,4 +1,4 @@
-#include "ui/language_texts.h"
+#include "ui/support/language_texts.h"
 #include "window_fixture.h"
 
 using brastelin::LanguageTextCount;

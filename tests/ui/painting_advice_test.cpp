@@ -2,7 +2,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
-#include "ui/painting_advice.h"
+#include "ui/support/painting_advice.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/floating_window.h"
+#include "ui/widgets/floating_window.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "export/bitmap_image.h"
-#include "ui/image_view.h"
+#include "ui/widgets/image_view.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "engine/painting.h"
 #include "export/bitmap_image.h"
 #include "message_box_answerer.h"
-#include "ui/image_view.h"
-#include "ui/swatch.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/swatch.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>

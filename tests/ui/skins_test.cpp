@@ -1,5 +1,5 @@
-#include "ui/skin_dialog.h"
-#include "ui/skins.h"
+#include "ui/dialogs/skin_dialog.h"
+#include "ui/support/skins.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "ui/application.h"
-#include "ui/image_view.h"
-#include "ui/swatch.h"
+#include "ui/support/application.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/swatch.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // colour, the share total, tips, and size labels that keep their line.
 #include "engine/painting.h"
 #include "message_box_answerer.h"
-#include "ui/image_view.h"
-#include "ui/swatch.h"
+#include "ui/widgets/image_view.h"
+#include "ui/widgets/swatch.h"
 #include "window_fixture.h"
 
 #include <QAbstractSlider>

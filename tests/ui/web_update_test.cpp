@@ -1,5 +1,5 @@
 #include "loopback_server.h"
-#include "ui/shell_folders.h"
+#include "ui/support/shell_folders.h"
 #include "update/update_signature.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/shell_folders.h"
+#include "ui/support/shell_folders.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,0 +1,89 @@
+// The settings file: loading a section into the controls (each control change runs its own
+// handler), saving them at exit, and the defaults command.
+#include "persistence/settings_file.h"
+
+#include "persistence/errors.h"
+#include "ui/support/application.h"
+#include "ui/support/file_paths.h"
+#include "ui/support/skins.h"
+#include "ui/window/main_window.h"
+
+#include <QScrollBar>
+#include <QTimer>
+#include <exception>
+
+namespace brastelin {
+
+std::filesystem::path TForm1::SettingsFile() const {
+    return PathOf(SettingsFolder) / SettingsFileName;
+}
+
+// A fresh install starts from a file of the window's own values with the true colours, so its
+// first paintings are not all magenta. A folder that cannot be written costs only that file.
+std::string TForm1::CreateInitialSettings() {
+    try {
+        CreateInitialSettingsFile(SettingsFile());
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::string TForm1::LoadSettings() {
+    // A bad value stops nothing: the keys before it are applied and the rest take fallbacks.
+    const SettingsLoad load = LoadSettingsFile(SettingsFile(), SettingsSection.toStdString());
+    const SettingsValues& values = load.Values;
+    // A skin out of range keeps the one in use, which a fresh window has yet to apply.
+    UseSkin(values.Skin >= 0 && values.Skin < SkinCount ? values.Skin : SkinIndex);
+    painting_->PaintType = values.PaintType;
+    ShowParameters(values.Paint);
+    ShowSwatches(values.Colours);
+    ShowPaintType();
+    painting_->GridStep = 2 * GridSize->value();
+    SetShapeColours();
+    return load.Error;
+}
+
+void TForm1::SaveSettings() {
+    SettingsValues values;
+    values.Skin = SkinIndex;
+    values.PaintType = painting_->PaintType;
+    values.Paint = CurrentSettings();
+    values.Colours = SwatchColoursShown();
+    SaveSettingsFile(SettingsFile(), values);
+}
+
+// Unticked, the option must still reach the file: the old file, with it on, would tick it again
+// at the next start. Nothing else is saved.
+void TForm1::SaveAutosaveOff() {
+    brastelin::SaveAutosaveOff(SettingsFile());
+}
+
+void TForm1::SetDefaults() {
+    SettingsSection = QString::fromLatin1(DefaultsSectionName);
+    RefreshAllowed = false;
+    const std::string problem = LoadSettings();
+    // Restored even after a bad value, so that no later save writes into [Defaults].
+    RefreshAllowed = true;
+    SettingsSection = QString::fromLatin1(SettingsSectionName);
+    if (!problem.empty()) {
+        throw FileFormatError(problem);
+    }
+    StartBrastelin();
+}
+
+// Start-up runs before the window is shown; its problems are reported once the window is up,
+// each once: both loads of start-up meet a file that cannot be used at all.
+void TForm1::ReportWhenShown(const std::string& problem) {
+    const QString text = QString::fromStdString(problem);
+    if (text.isEmpty() || ProblemsToReport.contains(text)) {
+        return;
+    }
+    ProblemsToReport.append(text);
+    QTimer::singleShot(0, this, [this, text] {
+        ProblemsToReport.removeOne(text);
+        Application::ShowError(text);
+    });
+}
+
+} // namespace brastelin
