@@ -1,7 +1,7 @@
+#include "tests/ui/window/window_fixture.h"
 #include "ui/support/application.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>

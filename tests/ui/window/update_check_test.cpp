@@ -1,7 +1,7 @@
 #include "loopback_server.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/support/shell_folders.h"
 #include "update/update_signature.h"
-#include "window_fixture.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "export/bitmap_image.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/image_view.h"
-#include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "tests/ui/window/window_fixture.h"
 #include "ui/dialogs/skin_dialog.h"
 #include "ui/support/skins.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QListWidget>

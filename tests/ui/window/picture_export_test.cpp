@@ -1,5 +1,5 @@
 #include "engine/painting.h"
-#include "window_fixture.h"
+#include "tests/ui/window/window_fixture.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,9 +2,9 @@
 #include "export/bitmap_image.h"
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QDir>
 #include <QLabel>

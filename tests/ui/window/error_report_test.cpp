@@ -1,6 +1,6 @@
-#include "message_box_answerer.h"
+#include "tests/ui/message_box_answerer.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/image_view.h"
-#include "window_fixture.h"
 
 #include <QPushButton>
 #include <stdexcept>

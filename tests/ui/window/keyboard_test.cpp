@@ -1,8 +1,8 @@
 // The keyboard: shortcuts, menu keys, Tab through every panel, Esc for the panel window.
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/floating_window.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>

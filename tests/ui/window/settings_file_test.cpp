@@ -1,9 +1,9 @@
 #include "engine/painting.h"
-#include "message_box_answerer.h"
+#include "tests/ui/message_box_answerer.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/support/shell_folders.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "engine/baseplate_table.h"
-#include "window_fixture.h"
+#include "tests/ui/window/window_fixture.h"
 
 #include <QLabel>
 #include <string>

@@ -1,5 +1,5 @@
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/floating_window.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

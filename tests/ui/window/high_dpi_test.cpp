@@ -1,9 +1,9 @@
 // The window on a screen of twice the pixel density (this binary runs with QT_SCALE_FACTOR=2):
 // laid out as at 100 %, with its pictures drawn at the screen's own pixels.
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/side_pictures.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

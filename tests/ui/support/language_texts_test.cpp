@@ -1,5 +1,5 @@
+#include "tests/ui/window/window_fixture.h"
 #include "ui/support/language_texts.h"
-#include "window_fixture.h"
 
 using brastelin::LanguageTextCount;
 using brastelin::ReadLanguage;

@@ -1,10 +1,10 @@
 // What the program tells the user: nothing to save, where a file went, why a painting is one
 // colour, the share total, tips, and size labels that keep their line.
 #include "engine/painting.h"
-#include "message_box_answerer.h"
+#include "tests/ui/message_box_answerer.h"
+#include "tests/ui/window/window_fixture.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
-#include "window_fixture.h"
 
 #include <QAbstractSlider>
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "tests/ui/window/window_fixture.h"
 #include "ui/dialogs/about_window.h"
 #include "ui/widgets/floating_window.h"
-#include "window_fixture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "tests/ui/window/window_fixture.h"
 
 #include "ui/support/shell_folders.h"
 

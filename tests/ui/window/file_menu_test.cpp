@@ -1,6 +1,6 @@
 #include "engine/painting.h"
-#include "message_box_answerer.h"
-#include "window_fixture.h"
+#include "tests/ui/message_box_answerer.h"
+#include "tests/ui/window/window_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
