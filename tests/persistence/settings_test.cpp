@@ -2,7 +2,7 @@
 #include "persistence/errors.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <random>
