@@ -1,7 +1,10 @@
 #include "ui/support/shell_folders.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace brastelin {
 
@@ -33,6 +36,10 @@ QString UserProjectsFolder() {
 
 QString UserPicturesFolder() {
     return WithSeparator(Standard(QStandardPaths::PicturesLocation));
+}
+
+void ShowInFileManager(const QString& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
 } // namespace brastelin

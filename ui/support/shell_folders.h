@@ -19,4 +19,7 @@ QString UserProjectsFolder();
 // The user's pictures folder.
 QString UserPicturesFolder();
 
+// Shows the folder that holds the file in the desktop's file manager.
+void ShowInFileManager(const QString& file);
+
 } // namespace brastelin

@@ -1,46 +1,24 @@
-// The parameter controls set from the values a file holds, and the swatch colours read back.
+// The controls read as the parameters and the palette, and set from the values a file holds.
 #include "ui/widgets/swatch.h"
 #include "ui/window/main_window.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <cmath>
 
 namespace brastelin {
+
+PaintSettings TForm1::CurrentSettings() const {
+    PaintSettings s;
+    s.PlateBox = PlateBox->currentIndex();
+    parameters_.Read(s);
+    return s;
+}
 
 // Sets every parameter control; each change runs its handler as the user's change would. The
 // baseplate comes before the manual size, so the stored manual size is the one in force.
 void TForm1::ShowParameters(const PaintSettings& s) {
     PlateBox->setCurrentIndex(s.PlateBox);
-    HorSize->setValue(static_cast<int>(std::lround(s.HorSize)));
-    VerSize->setValue(static_cast<int>(std::lround(s.VerSize)));
-
-    GridSize->setValue(s.GridSize);
-    MinBar->setValue(s.MinBar);
-    WidthBar->setValue(s.WidthBar);
-    IterBar->setValue(s.IterBar);
-    RatioBar->setValue(s.RatioBar);
-    MaxCellBar->setValue(s.MaxCellBar);
-
-    RedSpin->setValue(static_cast<int>(std::lround(s.RedSpin)));
-    BlueSpin->setValue(static_cast<int>(std::lround(s.BlueSpin)));
-    YellowSpin->setValue(static_cast<int>(std::lround(s.YellowSpin)));
-    WhiteSpin->setValue(static_cast<int>(std::lround(s.WhiteSpin)));
-    BlackSpin->setValue(static_cast<int>(std::lround(s.BlackSpin)));
-
-    HorSpin->setValue(static_cast<int>(std::lround(s.HorSpin)));
-    VerSpin->setValue(static_cast<int>(std::lround(s.VerSpin)));
-
-    CBAutoStart->setChecked(s.CBAutoStart);
-    CBAuto->setChecked(s.CBAuto);
-    CBMerge->setChecked(s.CBMerge);
-    CBSaveExit->setChecked(s.CBSaveExit);
-    CBRandom->setChecked(s.CBRandom);
-    CBEdge->setChecked(s.CBEdge);
-    CBDefaults->setChecked(s.CBDefaults);
+    parameters_.Show(s);
 }
 
 // Checking a type button runs SetType, which keeps PaintType in step with the buttons; the
@@ -61,6 +39,12 @@ SwatchColours TForm1::SwatchColoursShown() const {
         colours[n] = WindowsColourOf(Shapes[n]->Colour().rgb());
     }
     return colours;
+}
+
+void TForm1::SetShapeColours() {
+    for (int n = 1; n <= PaletteSize; ++n) {
+        painting_->Palette[n] = Shapes[n]->Colour().rgb() | 0xFF000000u;
+    }
 }
 
 } // namespace brastelin

@@ -1,20 +1,25 @@
-// File > Export: the painting as a PNG or SVG picture, its parts list or its build sheets.
+// The File menu: the painting saved as a bitmap as last drawn, edits included; exported as a
+// PNG or SVG picture, its parts list or its build sheets; and the way out.
 #include "engine/bitmap32.h"
 #include "export/build_sheets.h"
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
 #include "export/png_picture.h"
 #include "export/svg_picture.h"
+#include "persistence/bitmap_writer.h"
 #include "persistence/file_names.h"
 #include "ui/dialogs/export_dialog.h"
 #include "ui/support/file_paths.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <memory>
 #include <stdexcept>
@@ -50,6 +55,32 @@ void WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
 }
 
 } // namespace
+
+void TForm1::BuildFileMenu() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Save1 = AddMenuItem(file, "Save1", "&Save…", this, &TForm1::SaveBrastelin,
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+    Export1 = AddMenuItem(file, "Export1", "&Export…", this, &TForm1::ExportPainting);
+    Exit1 = AddMenuItem(file, "Exit1", "E&xit", this, &TForm1::ExitApplication,
+                        QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TForm1::SaveBrastelin() {
+    // The bitmap exists from the start, but holds a picture only once one was painted.
+    if (!PaintingExists()) {
+        SayNothingToSave();
+        return;
+    }
+    QDir().mkpath(PictureFolder);
+    const auto SavePictDlg = MakeSaveDialog(this, "SavePictDlg", PictureFolder,
+                                            QStringLiteral("Bitmap files (*.bmp)"), "bmp");
+    if (const auto file = RunFileDialog(*SavePictDlg)) {
+        CurrentFile = *file;
+        PictureFolder = FolderOf(*file);
+        WriteBitmapFile(CurrentFileAs(".bmp"), painting_->PaintBitmap);
+        SayDone(tr("Picture saved as %1"), CurrentFileAs(".bmp"));
+    }
+}
 
 void TForm1::ExportPainting() {
     const Bitmap32& bitmap = painting_->PaintBitmap;
@@ -102,6 +133,11 @@ void TForm1::SaveExport(int index, const PartsList& parts) {
         WriteSheetsWithProgress(this, file, picture, parts);
         break;
     }
+}
+
+// Closing the window runs FormClose once, whichever way the user leaves.
+void TForm1::ExitApplication() {
+    close();
 }
 
 } // namespace brastelin

@@ -9,24 +9,15 @@
 #include "ui/support/shell_folders.h"
 #include "ui/widgets/floating_window.h"
 #include "ui/widgets/image_view.h"
-#include "ui/widgets/swatch.h"
 #include "ui/widgets/view_strip.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QScrollBar>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <cmath>
 #include <exception>
 
@@ -42,7 +33,9 @@ enum PageIndex { PageResult, PagePost, PageOptions, PageHidden };
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_unique<Painting>()) {
     setObjectName(QStringLiteral("Form1"));
-    BuildMenu();
+    BuildFileMenu();
+    BuildProjectMenu();
+    BuildToolsMenu();
 
     PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -73,54 +66,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
            ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
 
-    ConnectHandlers();
-    ConnectEditor();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::ConnectHandlers() {
-    connect(StartBtn, &QPushButton::clicked, this, &TForm1::StartBrastelin);
-    connect(Save1, &QAction::triggered, this, &TForm1::SaveBrastelin);
-    connect(Export1, &QAction::triggered, this, &TForm1::ExportPainting);
-    connect(Exit1, &QAction::triggered, this, &TForm1::ExitApplication);
-    connect(Save2, &QAction::triggered, this, &TForm1::SaveProject);
-    connect(Read2, &QAction::triggered, this, &TForm1::OpenProject);
-    connect(Default1, &QAction::triggered, this, &TForm1::SetDefaults);
-    connect(Checkforupdate1, &QAction::triggered, this, &TForm1::ShowWebUpdate);
-    connect(Skin1, &QAction::triggered, this, &TForm1::SelectSkin);
-    connect(About1, &QAction::triggered, this, &TForm1::ShowAbout);
-    connect(Help1, &QAction::triggered, this, &TForm1::ShowHelp);
-    connect(ZerpCtrlBtn, &QAction::triggered, this, [this] { ChangeTab(ZerpCtrlBtn); });
-    for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
-        connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });
-    }
-    for (QScrollBar* bar : {GridSize, MinBar, WidthBar, MaxCellBar, IterBar, RatioBar}) {
-        connect(bar, &QScrollBar::valueChanged, this, &TForm1::BarChange);
-    }
-    connect(PlateBox, &QComboBox::currentIndexChanged, this, &TForm1::SetQuickSize);
-    for (QSpinBox* spin : {HorSize, VerSize}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TForm1::SetQuickSize);
-    }
-    for (QSpinBox* spin : {HorSpin, VerSpin}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TForm1::SetManualSize);
-    }
-    for (QSpinBox* spin : {RedSpin, BlueSpin, YellowSpin, WhiteSpin, BlackSpin}) {
-        connect(spin, &QSpinBox::valueChanged, this, &TForm1::ColourSpinChange);
-    }
-    // Only the button being checked runs the handler, as a click would.
-    for (QRadioButton* button : {RBType1, RBType2}) {
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) {
-                SetType();
-            }
-        });
-    }
-    for (QPushButton* button : {FitBtn, FullBtn}) {
-        connect(button, &QPushButton::clicked, this, [this, button] { SetZoom(button); });
-    }
-}
 
 void TForm1::FormCreate() {
     RefreshAllowed = false;
@@ -134,9 +83,9 @@ void TForm1::FormCreate() {
 
     ReportWhenShown(CreateInitialSettings());
     ReportWhenShown(LoadSettings());
-    CreateHints();
+    CreateToolTips();
     LanguageTexts = ReadLanguage();
-    if (CBDefaults->isChecked()) {
+    if (CurrentSettings().CBDefaults) {
         SettingsSection = QString::fromLatin1(DefaultsSectionName);
         ReportWhenShown(LoadSettings());
         SettingsSection = QString::fromLatin1(SettingsSectionName);
@@ -148,8 +97,9 @@ void TForm1::FormCreate() {
     PageControl1->setCurrentIndex(PageResult);
 
     const int32_t step = painting_->GridStep;
-    PaintWidth = static_cast<int32_t>(std::lround(HorSpin->value())) / step * step;
-    PaintHeight = static_cast<int32_t>(std::lround(VerSpin->value())) / step * step;
+    const PaintSettings settings = CurrentSettings();
+    PaintWidth = static_cast<int32_t>(std::lround(settings.HorSpin)) / step * step;
+    PaintHeight = static_cast<int32_t>(std::lround(settings.VerSpin)) / step * step;
     painting_->PaintWidth = PaintWidth;
     painting_->PaintHeight = PaintHeight;
     painting_->PaintBitmap.Resize(PaintWidth, PaintHeight);
@@ -164,7 +114,7 @@ void TForm1::FormCreate() {
 
     setWindowTitle(QStringLiteral(" Brastelin v") + ProductVersion);
     Application::SetTitle(windowTitle());
-    if (CBAutoStart->isChecked()) {
+    if (CurrentSettings().CBAutoStart) {
         StartBrastelin();
     }
 }
@@ -172,7 +122,7 @@ void TForm1::FormCreate() {
 void TForm1::FormClose() {
     // A failed save must not keep the user from leaving: it is reported, and the window closes.
     try {
-        if (CBSaveExit->isChecked()) {
+        if (CurrentSettings().CBSaveExit) {
             SaveSettings();
         } else {
             SaveAutosaveOff();
@@ -191,11 +141,6 @@ void TForm1::FormClose() {
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
-}
-
-// Closing the window runs FormClose once, whichever way the user leaves.
-void TForm1::ExitApplication() {
-    close();
 }
 
 void TForm1::StartBrastelin() {
@@ -226,49 +171,6 @@ void TForm1::ShowPainting() {
     ResultView->SetImage(SharedImageOf(painting_->PaintBitmap));
     PostView->ShareImage(*ResultView);
     PageControl1->setCurrentIndex(PageResult);
-}
-
-QString TForm1::PaintSizeText(int32_t width, int32_t height) {
-    return tr("Size: %1 x %2 pixels").arg(width).arg(height);
-}
-
-QString TForm1::CorrectedSizeText(int32_t width, int32_t height) {
-    return tr("Corrected for pen width: %1 x %2").arg(width).arg(height);
-}
-
-void TForm1::SetShapeColours() {
-    for (int n = 1; n <= PaletteSize; ++n) {
-        painting_->Palette[n] = Shapes[n]->Colour().rgb() | 0xFF000000u;
-    }
-}
-
-PaintSettings TForm1::CurrentSettings() const {
-    PaintSettings s;
-    s.GridSize = GridSize->value();
-    s.MinBar = MinBar->value();
-    s.WidthBar = WidthBar->value();
-    s.IterBar = IterBar->value();
-    s.RatioBar = RatioBar->value();
-    s.MaxCellBar = MaxCellBar->value();
-    s.RedSpin = RedSpin->value();
-    s.BlueSpin = BlueSpin->value();
-    s.YellowSpin = YellowSpin->value();
-    s.WhiteSpin = WhiteSpin->value();
-    s.BlackSpin = BlackSpin->value();
-    s.HorSpin = HorSpin->value();
-    s.VerSpin = VerSpin->value();
-    s.PlateBox = PlateBox->currentIndex();
-    s.HorSize = HorSize->value();
-    s.VerSize = VerSize->value();
-    s.CBAuto = CBAuto->isChecked();
-    s.CBMerge = CBMerge->isChecked();
-    s.CBAutoStart = CBAutoStart->isChecked();
-    s.CBSaveExit = CBSaveExit->isChecked();
-    s.CBRandom = CBRandom->isChecked();
-    s.CBDefaults = CBDefaults->isChecked();
-    s.CBEdge = CBEdge->isChecked();
-    s.CBGrid = CBGrid->isChecked();
-    return s;
 }
 
 } // namespace brastelin

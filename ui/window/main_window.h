@@ -10,6 +10,7 @@
 #include "ui/dialogs/colour_dialog_runner.h"
 #include "ui/dialogs/file_dialog_runner.h"
 #include "ui/support/language_texts.h"
+#include "ui/window/parameter_controls.h"
 #include "ui/window/update_check.h"
 
 #include <QMainWindow>
@@ -25,13 +26,10 @@
 #include <utility>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -46,7 +44,8 @@ class ViewStrip;
 
 // The main window. It owns every control, the one painting and the random source; its methods
 // are the program's commands and handlers. The controls hold the painting parameters, and every
-// operation reads them at the moment it runs.
+// operation reads them at the moment it runs. Each menu, page and panel is built in a file of
+// its own, beside the handlers its controls run; the sections below follow those files.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -69,105 +68,46 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The create-painting command.
-    void StartBrastelin();
-    // The parameters as the controls show them now.
-    PaintSettings CurrentSettings() const;
-
-    // Start-up and shut-down.
+    // main_window.cpp: start-up, shut-down and the create-painting command.
     void FormCreate();
     void FormClose();
-    void ExitApplication();
-    void SetShapeColours();
+    void StartBrastelin();
     void ShowPainting();
-    static QString PaintSizeText(int32_t width, int32_t height);
-    static QString CorrectedSizeText(int32_t width, int32_t height);
-    void SetSizeLabels();
 
-    // Building the window.
-    void BuildMenu();
-    QWidget* BuildSidePanel();
-    QWidget* BuildResultPage();
-    QWidget* BuildPostPage();
-    QWidget* BuildColorPanel();
-    void BuildQuickPanel();
-    void BuildShapePanel();
-    void BuildManualPanel();
-    void BuildGenPanel();
-    void BuildZerpPanel();
-    void ConnectHandlers();
-
-    // The editor on the Post-process page and the Result view's handlers (editor_handlers.cpp).
-    void ConnectEditor();
-    BitmapPoint ViewToBitmap(QPoint position) const;
-    void PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers);
-    void PostViewMouseUp(QPoint position);
-    void PostViewMouseMove(QPoint position);
-    void ResultViewMouseDown(QPoint position);
-    void ResultViewMouseMove(QPoint position);
-    void ResultViewMouseUp();
-    void ShowZoom(double percent);
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void FormKeyUp(Qt::KeyboardModifiers modifiers);
-    void SetCutCursor(Qt::KeyboardModifiers modifiers);
-    void ShapeMouseDown(Swatch* shape);
-    void SetPaintColours(Swatch* shape);
-    void PostGUI();
-    void CopyEditBitmap();
-    void ApplyHistory();
-    void BeforeEdit();
-    void ShowEdit(EditResult result);
-
-    // Parameter handlers.
-    void BarChange();
-    void SetQuickSize();
-    void SetManualSize();
-    void ColourSpinChange();
-    void SetType();
-    void CreateHints();
-    void SetZoom(QObject* sender);
-
-    // The settings file. LoadSettings applies the section SettingsSection names and answers
-    // the problem it found in it, empty when the section was read whole.
-    [[nodiscard]] std::string LoadSettings();
-    void SaveSettings();
-    void SetDefaults();
-    [[nodiscard]] std::string CreateInitialSettings();
-    std::filesystem::path SettingsFile() const;
-    void SaveAutosaveOff();
-    void ReportWhenShown(const std::string& problem);
-
-    // The controls set from the values of a file, each change running its handler.
+    // control_values.cpp: the controls read as values, and set from the values of a file, each
+    // change running its handler.
+    PaintSettings CurrentSettings() const;
     void ShowParameters(const PaintSettings& settings);
     void ShowPaintType();
     void ShowSwatches(const SwatchColours& colours);
     SwatchColours SwatchColoursShown() const;
+    void SetShapeColours();
 
-    // Talking back (status_messages.cpp, tool_tips.cpp).
-    bool PaintingExists() const;
-    void SayNothingToSave();
-    void SayDone(const QString& format, const std::filesystem::path& file);
-    void ExplainPainting(bool created);
-    void CreateToolTips();
+    // file_menu.cpp: File > Save, Export and Exit.
+    void BuildFileMenu();
+    void SaveBrastelin();
+    void ExportPainting();
+    void SaveExport(int format, const PartsList& parts);
+    void ExitApplication();
 
-    // The project file and the picture export.
+    // project_menu.cpp: Project > Save, Read and Default.
+    void BuildProjectMenu();
     void SaveProject();
     void OpenProject();
     void WriteProject();
     void ReadProject();
-    void SaveBrastelin();
-    void ExportPainting();
-    void SaveExport(int format, const PartsList& parts);
+    void SetDefaults();
     std::filesystem::path CurrentFileAs(std::string_view extension) const;
 
-    // The panel window.
-    void ChangeTab(QObject* sender);
-    void CreateToolWindow(const QString& caption, int clientWidth, int clientHeight, bool show);
-    void CloseEmptyForm();
-    void DockPanelHome(int panel);
-    std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
+    // tools_menu.cpp: Tools > Skin, About and Help; its items Check for update and Zerp
+    // Brastelin run update_check.cpp and side_panel.cpp.
+    void BuildToolsMenu();
+    void SelectSkin();
+    void UseSkin(int32_t index);
+    void ShowAbout();
+    void ShowHelp();
 
-    // The update check and download, and the events of the update client.
+    // update_check.cpp: Tools > Check for update, and the events of the update client.
     void ShowWebUpdate();
     bool StartDownload();
     std::optional<QString> SaveUpdateDialog();
@@ -178,11 +118,72 @@ private:
     void Download(qint64 total, qint64 downloaded);
     void AfterDownload(const QString& fileName);
     void UpdateFailed(UpdateError error, const QString& detail);
-    // The Tools menu: skins, About and help.
-    void SelectSkin();
-    void UseSkin(int32_t index);
-    void ShowAbout();
-    void ShowHelp();
+
+    // side_panel.cpp: the side panel, and the panel window its buttons and Tools > Zerp open.
+    QWidget* BuildSidePanel();
+    static QString PaintSizeText(int32_t width, int32_t height);
+    void ChangeTab(QObject* sender);
+    void CreateToolWindow(const QString& caption, int clientWidth, int clientHeight, bool show);
+    void CloseEmptyForm();
+    void DockPanelHome(int panel);
+    std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
+
+    // result_page.cpp: the painting, the colour shares and their palette, the zoom.
+    QWidget* BuildResultPage();
+    void ColourSpinChange();
+    void SetPaintColours(Swatch* shape);
+    void SetZoom(QObject* sender);
+    void ShowZoom(double percent);
+    void ResultViewMouseDown(QPoint position);
+    void ResultViewMouseMove(QPoint position);
+    void ResultViewMouseUp();
+
+    // post_page.cpp: the editor.
+    QWidget* BuildPostPage();
+    QWidget* BuildColorPanel();
+    BitmapPoint ViewToBitmap(QPoint position) const;
+    void PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers);
+    void PostViewMouseUp(QPoint position);
+    void PostViewMouseMove(QPoint position);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FormKeyUp(Qt::KeyboardModifiers modifiers);
+    void SetCutCursor(Qt::KeyboardModifiers modifiers);
+    void ShapeMouseDown(Swatch* shape, int32_t colour);
+    void PostGUI();
+    void CopyEditBitmap();
+    void ApplyHistory();
+    void BeforeEdit();
+    void ShowEdit(EditResult result);
+
+    // The five parameter panels (quick_panel.cpp, shape_panel.cpp, manual_panel.cpp,
+    // gen_panel.cpp, zerp_panel.cpp).
+    void BuildQuickPanel();
+    void SetQuickSize();
+    void BuildShapePanel();
+    void BarChange();
+    void SetType();
+    void BuildManualPanel();
+    void SetManualSize();
+    void SetSizeLabels();
+    static QString CorrectedSizeText(int32_t width, int32_t height);
+    void BuildGenPanel();
+    void BuildZerpPanel();
+
+    // settings_file.cpp: LoadSettings applies the section SettingsSection names and answers
+    // the problem it found in it, empty when the section was read whole.
+    [[nodiscard]] std::string LoadSettings();
+    void SaveSettings();
+    [[nodiscard]] std::string CreateInitialSettings();
+    std::filesystem::path SettingsFile() const;
+    void SaveAutosaveOff();
+    void ReportWhenShown(const std::string& problem);
+
+    // Talking back (status_messages.cpp, tool_tips.cpp).
+    bool PaintingExists() const;
+    void SayNothingToSave();
+    void SayDone(const QString& format, const std::filesystem::path& file);
+    void ExplainPainting(bool created);
+    void CreateToolTips();
 
     std::unique_ptr<Painting> painting_;
     RandomSource random_;
@@ -238,104 +239,77 @@ private:
     // Start-up problems waiting for the window to be up.
     QStringList ProblemsToReport;
 
-    // Menu.
-    QAction* Save1 = nullptr;
-    QAction* Export1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* Save2 = nullptr;
-    QAction* Read2 = nullptr;
-    QAction* Default1 = nullptr;
-    QAction* Skin1 = nullptr;
-    QAction* About1 = nullptr;
-    QAction* Help1 = nullptr;
-    QAction* Checkforupdate1 = nullptr;
-    QAction* ZerpCtrlBtn = nullptr;
+    // The scroll bars, spin boxes and check boxes that hold the painting parameters, with the
+    // labels of the bars; made from their table where each panel is built.
+    ParameterControls parameters_;
 
-    // Side panel.
-    QWidget* Panel1 = nullptr;
-    QPushButton* StartBtn = nullptr;
-    QLabel* Label8 = nullptr;
-    QToolButton* SizeCtrlBtn = nullptr;
-    QToolButton* ShapeCtrlBtn = nullptr;
-    QToolButton* ManualCtrlBtn = nullptr;
-    QToolButton* GenCtrlBtn = nullptr;
+    // The menus.
+    QAction* Save1 = nullptr;           // File > Save…: the painting as a bitmap
+    QAction* Export1 = nullptr;         // File > Export…: picture, parts list or build sheets
+    QAction* Exit1 = nullptr;           // File > Exit
+    QAction* Save2 = nullptr;           // Project > Save…: the project file
+    QAction* Read2 = nullptr;           // Project > Read…
+    QAction* Default1 = nullptr;        // Project > Default: the defaults section, painted
+    QAction* Skin1 = nullptr;           // Tools > Skin…
+    QAction* About1 = nullptr;          // Tools > About
+    QAction* Help1 = nullptr;           // Tools > Help, also F1
+    QAction* Checkforupdate1 = nullptr; // Tools > Check for update
+    QAction* ZerpCtrlBtn = nullptr;     // Tools > Zerp Brastelin: the painter's panel
 
-    // Pages.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabResult = nullptr;
-    QWidget* TabPost = nullptr;
-    ViewStrip* ResultStrip = nullptr;
-    ViewStrip* PostStrip = nullptr;
-    QWidget* TabOptions = nullptr;
-    QWidget* TabHidden = nullptr;
-    ImageView* ResultView = nullptr;
-    ImageView* PostView = nullptr;
-    QSpinBox* RedSpin = nullptr;
-    QSpinBox* BlueSpin = nullptr;
-    QSpinBox* YellowSpin = nullptr;
-    QSpinBox* WhiteSpin = nullptr;
-    QSpinBox* BlackSpin = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* ZoomLabel = nullptr; // the Result view's zoom in percent
-    QPushButton* FitBtn = nullptr;
-    QPushButton* FullBtn = nullptr;
-    QRadioButton* RBRecolor = nullptr;
-    QRadioButton* RBMerge = nullptr;
-    QRadioButton* RBCut = nullptr;
-    QWidget* ColorPanel = nullptr;
-    Swatch* Shape10 = nullptr; // red
-    Swatch* Shape9 = nullptr;  // blue
-    Swatch* Shape8 = nullptr;  // yellow
-    Swatch* Shape7 = nullptr;  // white
-    Swatch* Shape11 = nullptr; // black
-    QWidget* Shape0 = nullptr; // the frame around the chosen swatch
-    QPushButton* UndoBtn = nullptr;
-    QPushButton* CopyBtn = nullptr;
-    QLabel* Label0 = nullptr; // the position under the mouse; never shown
-    // Shape1 .. Shape6 at their own numbers; entry 0 is unused.
+    // The side panel.
+    QWidget* Panel1 = nullptr;            // the strip left of the pages
+    QPushButton* StartBtn = nullptr;      // "Create painting"
+    QLabel* Label8 = nullptr;             // "Size: 1200 x 800 pixels", the next painting's size
+    QToolButton* SizeCtrlBtn = nullptr;   // "Quick size": floats QuickPanel
+    QToolButton* ShapeCtrlBtn = nullptr;  // "Shape settings": floats ShapePanel
+    QToolButton* ManualCtrlBtn = nullptr; // "Manual size": floats ManualPanel
+    QToolButton* GenCtrlBtn = nullptr;    // "General options": floats GenPanel
+
+    // The pages.
+    QTabWidget* PageControl1 = nullptr; // the tabs "Result" and "Post-process"
+    QWidget* TabResult = nullptr;       // "Result": the painting as made
+    QWidget* TabPost = nullptr;         // "Post-process": the painting being edited
+    QWidget* TabOptions = nullptr;      // never shown: ManualPanel and GenPanel rest on it
+    QWidget* TabHidden = nullptr;       // never shown: the other three panels rest on it
+
+    // The Result page.
+    ImageView* ResultView = nullptr;  // the painting as made, panned by dragging
+    ViewStrip* ResultStrip = nullptr; // the row of controls under it
+    QLabel* Label6 = nullptr;         // "100%", the sum of the colour shares
+    QLabel* ZoomLabel = nullptr;      // the Result view's zoom in percent
+    QPushButton* FitBtn = nullptr;    // "Fit": the whole painting in the view
+    QPushButton* FullBtn = nullptr;   // "1:1": one painting pixel per screen pixel
+    // Shape1 .. Shape5 under the share spin boxes and Shape6 the line colour on GenPanel, the
+    // palette colours, at their own numbers; entry 0 is unused.
     std::array<Swatch*, 7> Shapes{};
 
-    // QuickPanel.
-    QWidget* QuickPanel = nullptr;
-    QComboBox* PlateBox = nullptr;
-    QSpinBox* HorSize = nullptr;
-    QSpinBox* VerSize = nullptr;
+    // The Post-process page.
+    ImageView* PostView = nullptr;     // the painting being edited
+    ViewStrip* PostStrip = nullptr;    // the row of controls under it
+    QRadioButton* RBRecolor = nullptr; // " Recolour": a click paints an area
+    QRadioButton* RBMerge = nullptr;   // " Merge": a drag joins two areas
+    QRadioButton* RBCut = nullptr;     // " Cut": a click cuts an area in two
+    QWidget* ColorPanel = nullptr;     // the recolour palette, shown in Recolour mode
+    Swatch* Shape10 = nullptr;         // the palette's red
+    Swatch* Shape9 = nullptr;          // the palette's blue
+    Swatch* Shape8 = nullptr;          // the palette's yellow
+    Swatch* Shape7 = nullptr;          // the palette's white
+    Swatch* Shape11 = nullptr;         // the palette's black
+    QWidget* Shape0 = nullptr;         // the frame around the chosen swatch
+    QPushButton* UndoBtn = nullptr;    // "Undo": takes back the last edit
+    QPushButton* CopyBtn = nullptr;    // "Copy": the edited painting to the Result page
+    QLabel* Label0 = nullptr;          // the position under the mouse; never shown
 
-    // ShapePanel.
-    QWidget* ShapePanel = nullptr;
-    QRadioButton* RBType1 = nullptr;
-    QRadioButton* RBType2 = nullptr;
-    QScrollBar* GridSize = nullptr;
-    QScrollBar* MinBar = nullptr;
-    QScrollBar* WidthBar = nullptr;
-    QScrollBar* MaxCellBar = nullptr;
-    QScrollBar* IterBar = nullptr;
-    QScrollBar* RatioBar = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label7 = nullptr;
-
-    // ManualPanel.
-    QWidget* ManualPanel = nullptr;
-    QSpinBox* HorSpin = nullptr;
-    QSpinBox* VerSpin = nullptr;
-    QLabel* Label11 = nullptr;
-
-    // GenPanel.
-    QWidget* GenPanel = nullptr;
-    QCheckBox* CBAutoStart = nullptr;
-    QCheckBox* CBAuto = nullptr;
-    QCheckBox* CBMerge = nullptr;
-    QCheckBox* CBSaveExit = nullptr;
-    QCheckBox* CBRandom = nullptr;
-    QCheckBox* CBDefaults = nullptr;
-    QCheckBox* CBEdge = nullptr;
-    QCheckBox* CBGrid = nullptr;
-
-    QWidget* ZerpPanel = nullptr;
+    // The parameter panels, each floated alone in the panel window.
+    QWidget* QuickPanel = nullptr;   // " LEGO and bead baseplates"
+    QComboBox* PlateBox = nullptr;   // the baseplate, "No baseplate" first
+    QWidget* ShapePanel = nullptr;   // " Painting types and size parameters"
+    QRadioButton* RBType1 = nullptr; // " Type 1": four-way division
+    QRadioButton* RBType2 = nullptr; // " Type 2": irregular grid
+    QWidget* ManualPanel = nullptr;  // " Painting size in pixels"
+    QLabel* Label11 = nullptr;       // "Corrected for pen width: 1200 x 800"
+    QWidget* GenPanel = nullptr;     // " General options and settings"
+    QWidget* ZerpPanel = nullptr;    // the painter's picture and biography
 };
 
 } // namespace brastelin

@@ -1,51 +1,104 @@
-// The editor on the Post-process page, the two palettes and the Result view's panning.
+// The Post-process page: the editor. A click recolours or cuts an area, a drag merges two; the
+// palette chooses the colour, Undo and Ctrl+Z take edits back, Copy shows the result on the
+// Result page.
 #include "editor/area_edits.h"
-#include "engine/alt_post_process.h"
-#include "engine/post_process.h"
 #include "ui/widgets/edit_cursors.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
+#include "ui/widgets/view_strip.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QColorDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace brastelin {
 
-void TForm1::ConnectEditor() {
+QWidget* TForm1::BuildPostPage() {
+    TabPost = Named(new QWidget, "TabPost");
+    auto* layout = new QVBoxLayout(TabPost);
+    PostView = Named(new ImageView, "PostView");
+    PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
+    PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
+    layout->addWidget(PostView, 1);
     connect(PostView, &ImageView::MouseDown, this, &TForm1::PostViewMouseDown);
     connect(PostView, &ImageView::MouseUp, this, &TForm1::PostViewMouseUp);
     connect(PostView, &ImageView::MouseMove, this, &TForm1::PostViewMouseMove);
-    connect(ResultView, &ImageView::MouseDown, this,
-            [this](QPoint position) { ResultViewMouseDown(position); });
-    connect(ResultView, &ImageView::MouseMove, this, &TForm1::ResultViewMouseMove);
-    connect(ResultView, &ImageView::MouseUp, this, [this] { ResultViewMouseUp(); });
-    connect(ResultView, &ImageView::ZoomChanged, this, &TForm1::ShowZoom);
-    ResultView->SetWheelZoom(true);
-    for (Swatch* shape : {Shape10, Shape9, Shape8, Shape7, Shape11}) {
-        connect(shape, &Swatch::Pressed, this, [this, shape] { ShapeMouseDown(shape); });
-    }
-    for (int n = 1; n <= PaletteSize; ++n) {
-        Swatch* shape = Shapes[n];
-        connect(shape, &Swatch::Pressed, this, [this, shape] { SetPaintColours(shape); });
-    }
+
+    PostStrip = Named(new ViewStrip, "PostStrip");
+    auto* strip = new QHBoxLayout(PostStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PostStrip);
+    RBRecolor = Named(new QRadioButton(tr(" Recolour")), "RBRecolor");
+    RBMerge = Named(new QRadioButton(tr(" Merge")), "RBMerge");
+    RBCut = Named(new QRadioButton(tr(" Cut")), "RBCut");
+    RBRecolor->setChecked(true);
     for (QRadioButton* mode : {RBRecolor, RBMerge, RBCut}) {
+        strip->addWidget(mode);
         connect(mode, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked) {
                 PostGUI();
             }
         });
     }
+    strip->addSpacing(8);
+    strip->addWidget(BuildColorPanel());
+    strip->addStretch();
+    Label0 = MakeLabel("Label0");
+    Label0->setVisible(false);
+    strip->addWidget(Label0);
+    UndoBtn = Named(new QPushButton(tr("Undo")), "UndoBtn");
+    CopyBtn = Named(new QPushButton(tr("Copy")), "CopyBtn");
+    strip->addWidget(UndoBtn);
+    strip->addWidget(CopyBtn);
     connect(UndoBtn, &QPushButton::clicked, this, &TForm1::ApplyHistory);
     connect(CopyBtn, &QPushButton::clicked, this, &TForm1::CopyEditBitmap);
     // Keys reach the focused control first; the window must see Ctrl+Z and Ctrl before any.
     qApp->installEventFilter(this);
+    return TabPost;
+}
+
+QWidget* TForm1::BuildColorPanel() {
+    // Fixed places, so the marker can sit around any swatch.
+    constexpr int SwatchSize = 24;
+    constexpr int Pitch = 30;
+    ColorPanel = Named(new QWidget, "ColorPanel");
+    ColorPanel->setFixedSize(4 + 5 * Pitch, 2 * 2 + 28);
+    // Hidden in the other modes without moving the picture.
+    QSizePolicy keepPlace = ColorPanel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ColorPanel->setSizePolicy(keepPlace);
+    struct Entry {
+        Swatch*& shape;
+        const char* name;
+        QColor colour;
+        int32_t paints; // the colour index a recolour paints with it chosen
+    };
+    const Entry entries[] = {
+        {Shape10, "Shape10", QColor(255, 0, 0), ColourRed},
+        {Shape9, "Shape9", QColor(0, 0, 255), ColourBlue},
+        {Shape8, "Shape8", QColor(255, 255, 0), ColourYellow},
+        {Shape7, "Shape7", QColor(255, 255, 255), ColourWhite},
+        {Shape11, "Shape11", QColor(0, 0, 0), ColourBlack},
+    };
+    int left = 4;
+    for (const Entry& entry : entries) {
+        Swatch* shape = Named(new Swatch(entry.colour, ColorPanel), entry.name);
+        entry.shape = shape;
+        shape->setGeometry(left, 4, SwatchSize, SwatchSize);
+        connect(shape, &Swatch::Pressed, this,
+                [this, shape, colour = entry.paints] { ShapeMouseDown(shape, colour); });
+        left += Pitch;
+    }
+    Shape0 = Named(new SwatchMarker(ColorPanel), "Shape0");
+    Shape0->setGeometry(Shape10->x() - 2, 2, SwatchSize + 4, SwatchSize + 4);
+    Shape0->raise();
+    return ColorPanel;
 }
 
 BitmapPoint TForm1::ViewToBitmap(QPoint position) const {
@@ -116,32 +169,6 @@ void TForm1::CopyEditBitmap() {
     ResultView->ShareImage(*PostView);
 }
 
-void TForm1::ResultViewMouseDown(QPoint position) {
-    Dragging = true;
-    DragStartX = position.x();
-    DragStartY = position.y();
-    const QPoint scroll = ResultView->ScrollPosition();
-    DragViewX = scroll.x();
-    DragViewY = scroll.y();
-}
-
-void TForm1::ResultViewMouseMove(QPoint position) {
-    if (Dragging) {
-        ResultView->SetScrollPosition(
-            {DragStartX - position.x() + DragViewX, DragStartY - position.y() + DragViewY});
-    }
-}
-
-void TForm1::ResultViewMouseUp() {
-    Dragging = false;
-}
-
-void TForm1::ShowZoom(double percent) {
-    // Before the first painting there is no zoom to show.
-    ZoomLabel->setText(ResultView->Image().isNull() ? QString()
-                                                    : QString::number(qRound(percent)) + '%');
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease) {
@@ -186,38 +213,10 @@ void TForm1::SetCutCursor(Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void TForm1::ShapeMouseDown(Swatch* shape) {
+// The marker moves around the chosen swatch, whose colour the next recolour paints.
+void TForm1::ShapeMouseDown(Swatch* shape, int32_t colour) {
     Shape0->move(shape->x() - 2, Shape0->y());
-    const std::pair<Swatch*, int32_t> colours[] = {{Shape10, ColourRed},
-                                                   {Shape9, ColourBlue},
-                                                   {Shape8, ColourYellow},
-                                                   {Shape7, ColourWhite},
-                                                   {Shape11, ColourBlack}};
-    for (const auto& [swatch, colour] : colours) {
-        if (swatch == shape) {
-            ActiveColour = colour;
-        }
-    }
-}
-
-void TForm1::SetPaintColours(Swatch* shape) {
-    QColorDialog ColorDlg(shape->Colour(), this);
-    ColorDlg.setObjectName(QStringLiteral("ColorDlg"));
-    ColorDlg.setWindowTitle(tr("Set color"));
-    if (const auto colour = RunColourDialog(ColorDlg)) {
-        shape->SetColour(*colour);
-    }
-    // Confirmed or not, the palette follows the swatches and the painting on show is
-    // coloured anew; before the first painting there is nothing to colour.
-    SetShapeColours();
-    if (CBAuto->isChecked() && painting_->AreaCount > 0) {
-        if (RBType1->isChecked()) {
-            PostProcess(*painting_, CurrentSettings());
-        } else {
-            AltPostProcess(*painting_, CurrentSettings(), random_);
-        }
-        ShowPainting();
-    }
+    ActiveColour = colour;
 }
 
 void TForm1::PostGUI() {

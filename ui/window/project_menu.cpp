@@ -1,14 +1,20 @@
-// The project file: saving the painting with its parameters and reading it back.
+// The Project menu: the painting saved with its parameters as a project file and read back,
+// and the parameters of the settings file's defaults section.
+#include "persistence/errors.h"
 #include "persistence/file_names.h"
 #include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
+#include "persistence/settings_values.h"
 #include "ui/support/file_paths.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenuBar>
 
 namespace brastelin {
 
@@ -17,6 +23,15 @@ namespace {
 const QString ProjectFilter = QStringLiteral("Project files (*.xml)");
 
 } // namespace
+
+void TForm1::BuildProjectMenu() {
+    QMenu* project = menuBar()->addMenu(tr("&Project"));
+    Save2 = AddMenuItem(project, "Save2", "&Save…", this, &TForm1::SaveProject,
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Read2 = AddMenuItem(project, "Read2", "&Read…", this, &TForm1::OpenProject,
+                        QKeySequence(Qt::CTRL | Qt::Key_O));
+    Default1 = AddMenuItem(project, "Default1", "&Default", this, &TForm1::SetDefaults);
+}
 
 void TForm1::SaveProject() {
     if (!PaintingExists()) {
@@ -77,6 +92,19 @@ void TForm1::ReadProject() {
 
     RedrawPainting(*painting_, CurrentSettings());
     ShowPainting();
+}
+
+void TForm1::SetDefaults() {
+    SettingsSection = QString::fromLatin1(DefaultsSectionName);
+    RefreshAllowed = false;
+    const std::string problem = LoadSettings();
+    // Restored even after a bad value, so that no later save writes into [Defaults].
+    RefreshAllowed = true;
+    SettingsSection = QString::fromLatin1(SettingsSectionName);
+    if (!problem.empty()) {
+        throw FileFormatError(problem);
+    }
+    StartBrastelin();
 }
 
 } // namespace brastelin

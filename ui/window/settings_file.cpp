@@ -1,14 +1,12 @@
 // The settings file: loading a section into the controls (each control change runs its own
-// handler), saving them at exit, and the defaults command.
+// handler) and saving them at exit.
 #include "persistence/settings_file.h"
 
-#include "persistence/errors.h"
 #include "ui/support/application.h"
 #include "ui/support/file_paths.h"
 #include "ui/support/skins.h"
 #include "ui/window/main_window.h"
 
-#include <QScrollBar>
 #include <QTimer>
 #include <exception>
 
@@ -36,10 +34,13 @@ std::string TForm1::LoadSettings() {
     // A skin out of range keeps the one in use, which a fresh window has yet to apply.
     UseSkin(values.Skin >= 0 && values.Skin < SkinCount ? values.Skin : SkinIndex);
     painting_->PaintType = values.PaintType;
-    ShowParameters(values.Paint);
+    PaintSettings paint = values.Paint;
+    // Not in the file: the box keeps its tick.
+    paint.CBGrid = CurrentSettings().CBGrid;
+    ShowParameters(paint);
     ShowSwatches(values.Colours);
     ShowPaintType();
-    painting_->GridStep = 2 * GridSize->value();
+    painting_->GridStep = GridStepOf(CurrentSettings());
     SetShapeColours();
     return load.Error;
 }
@@ -57,19 +58,6 @@ void TForm1::SaveSettings() {
 // at the next start. Nothing else is saved.
 void TForm1::SaveAutosaveOff() {
     brastelin::SaveAutosaveOff(SettingsFile());
-}
-
-void TForm1::SetDefaults() {
-    SettingsSection = QString::fromLatin1(DefaultsSectionName);
-    RefreshAllowed = false;
-    const std::string problem = LoadSettings();
-    // Restored even after a bad value, so that no later save writes into [Defaults].
-    RefreshAllowed = true;
-    SettingsSection = QString::fromLatin1(SettingsSectionName);
-    if (!problem.empty()) {
-        throw FileFormatError(problem);
-    }
-    StartBrastelin();
 }
 
 // Start-up runs before the window is shown; its problems are reported once the window is up,

@@ -1,118 +1,57 @@
-// The handlers of the parameter controls: labels, grid step, painting size, type and hints.
-#include "engine/baseplate_table.h"
-#include "engine/post_process.h"
-#include "ui/support/label_formats.h"
-#include "ui/widgets/image_view.h"
+// ShapePanel, " Painting types and size parameters": the painting type and the bars of the
+// grid, the smallest coloured area, the pen, the largest cell, the depth and the division.
 #include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <cmath>
 
 namespace brastelin {
 
-namespace {
+void TForm1::BuildShapePanel() {
+    QGroupBox* group =
+        MakePanel(ShapePanel, "ShapePanel", " Painting types and size parameters", TabHidden);
+    auto* grid = new QGridLayout(group);
+    RBType1 = Named(new QRadioButton(tr(" Type 1")), "RBType1");
+    RBType2 = Named(new QRadioButton(tr(" Type 2")), "RBType2");
+    RBType1->setChecked(true);
+    grid->addWidget(RBType1, 0, 0);
+    grid->addWidget(RBType2, 0, 1);
+    // Only the button being checked runs the handler, as a click would.
+    for (QRadioButton* button : {RBType1, RBType2}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) {
+                SetType();
+            }
+        });
+    }
 
-int32_t RoundedValue(const QSpinBox* spin) {
-    return static_cast<int32_t>(std::lround(spin->value()));
+    int line = 1;
+    for (const ParameterControls::Made& bar : parameters_.Make(ParameterPlace::ShapePanel)) {
+        bar.Label->setMinimumWidth(88);
+        grid->addWidget(bar.Control, line, 0);
+        grid->addWidget(bar.Label, line, 1);
+        ++line;
+    }
+    parameters_.OnChange(ParameterPlace::ShapePanel, this, [this] { BarChange(); });
+    grid->setColumnStretch(0, 1);
+    FixPanelSize(ShapePanel, QSize(225, 281));
 }
 
-} // namespace
-
 void TForm1::BarChange() {
-    Label1->setText(tr("Grid size: %1").arg(2 * GridSize->value()));
-    Label2->setText(tr("Area: %1").arg(FormatOneDecimal(MinBar->value() / 5.0)) + '%');
-    Label3->setText(tr("Pen width: %1").arg(WidthBar->value()));
-    Label5->setText(tr("Depth: %1").arg(IterBar->value()));
-    Label7->setText(tr("Division: %1").arg(FormatOneDecimal(RatioBar->value() / 10.0)));
-    if (painting_->PaintType == 1) {
-        Label10->setText(tr("Ratio: %1").arg(FormatOneDecimal(MaxCellBar->value() / 10.0)));
-    } else if (painting_->PaintType == 2) {
-        Label10->setText(tr("Surface: %1").arg(MaxCellBar->value()) + '%');
-    }
-    painting_->GridStep = 2 * GridSize->value();
-    if (RefreshAllowed && CBAuto->isChecked()) {
+    const PaintSettings s = CurrentSettings();
+    parameters_.ShowCaptions(s, painting_->PaintType);
+    painting_->GridStep = GridStepOf(s);
+    if (RefreshAllowed && s.CBAuto) {
         StartBrastelin();
     }
 }
 
-void TForm1::SetQuickSize() {
-    if (SizeUpdating) {
-        return;
-    }
-    const Baseplate& plate = BaseplateFor(PlateBox->currentIndex());
-    PaintWidth = plate.Horizontal * RoundedValue(HorSize);
-    PaintHeight = plate.Vertical * RoundedValue(VerSize);
-    SetSizeLabels();
-    // The spin edits clamp to their range; their own handler stays idle meanwhile, so the
-    // painting keeps the exact baseplate size.
-    SizeUpdating = true;
-    HorSpin->setValue(PaintWidth);
-    VerSpin->setValue(PaintHeight);
-    SizeUpdating = false;
-}
-
-void TForm1::SetManualSize() {
-    if (SizeUpdating) {
-        return;
-    }
-    PaintWidth = RoundedValue(HorSpin);
-    PaintHeight = RoundedValue(VerSpin);
-    SetSizeLabels();
-}
-
-void TForm1::SetSizeLabels() {
-    Label8->setText(PaintSizeText(PaintWidth, PaintHeight));
-    Label11->setText(CorrectedSizeText(PaintWidth, PaintHeight));
-}
-
-void TForm1::ColourSpinChange() {
-    const int sum = RedSpin->value() + BlueSpin->value() + YellowSpin->value() +
-                    WhiteSpin->value() + BlackSpin->value();
-    Label6->setText(QString::number(sum) + '%');
-    // The colouring reads the shares as parts of 100; any other sum is worth a warning.
-    Label6->setStyleSheet(sum == 100 ? QString()
-                                     : QStringLiteral("color: #c00000; font-weight: bold"));
-    // Recolour the painting on show; before the first painting there is nothing to recolour.
-    if (RefreshAllowed && CBAuto->isChecked() && painting_->AreaCount > 0) {
-        PostProcess(*painting_, CurrentSettings());
-        ShowPainting();
-        ExplainPainting(true);
-    }
-}
-
 void TForm1::SetType() {
-    const bool firstType = RBType1->isChecked();
-    painting_->PaintType = firstType ? 1 : 2;
-    // The second type uses neither depth nor division.
-    for (QWidget* control : std::initializer_list<QWidget*>{IterBar, Label5, RatioBar, Label7}) {
-        control->setEnabled(firstType);
-    }
+    painting_->PaintType = RBType1->isChecked() ? 1 : 2;
+    parameters_.EnableFor(painting_->PaintType);
     BarChange();
-}
-
-void TForm1::CreateHints() {
-    GridSize->setToolTip(tr("Magnetic grid of data points"));
-    MinBar->setToolTip(tr("Minimim area in % of total that can be coloured"));
-    MaxCellBar->setToolTip(
-        tr("Maximum ratio of width/length (and length/width) to allow a division"));
-    IterBar->setToolTip(tr("Number of nested iterations for the artwork lines"));
-    RatioBar->setToolTip(tr("Division ratio of left and right part (and upper vs. lower)"));
-    WidthBar->setToolTip(tr("Line thickness in pixels"));
-    CreateToolTips();
-}
-
-void TForm1::SetZoom(QObject* sender) {
-    if (sender == FitBtn) {
-        ResultView->SetAutoFit(true);
-    } else {
-        ResultView->SetZoom(100);
-    }
 }
 
 } // namespace brastelin

@@ -1,4 +1,6 @@
-// The Tools menu's own commands: the skin, the About window and the help document.
+// The Tools menu: the skin, the About window and the help document. Its items Check for
+// update and Zerp Brastelin run the update check (update_check.cpp) and the panel window
+// (side_panel.cpp).
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/help_document.h"
 #include "ui/dialogs/skin_dialog.h"
@@ -6,7 +8,9 @@
 #include "ui/support/skins.h"
 #include "ui/widgets/floating_window.h"
 #include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <algorithm>
@@ -31,6 +35,20 @@ int CaptionWidth(const QWidget& panel) {
 }
 
 } // namespace
+
+void TForm1::BuildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    Skin1 = AddMenuItem(tools, "Skin1", "&Skin…", this, &TForm1::SelectSkin);
+    About1 = AddMenuItem(tools, "About1", "&About", this, &TForm1::ShowAbout);
+    Help1 = AddMenuItem(tools, "Help1", "&Help", this, &TForm1::ShowHelp);
+    // F1, or whatever the desktop asks help for with.
+    Help1->setShortcut(QKeySequence::HelpContents);
+    Help1->setShortcutContext(Qt::ApplicationShortcut);
+    Checkforupdate1 =
+        AddMenuItem(tools, "Checkforupdate1", "&Check for update", this, &TForm1::ShowWebUpdate);
+    ZerpCtrlBtn = AddMenuItem(tools, "ZerpCtrlBtn", "&Zerp Brastelin", this,
+                              [this] { ChangeTab(ZerpCtrlBtn); });
+}
 
 void TForm1::SelectSkin() {
     SelectSkinDlg dialog(this);

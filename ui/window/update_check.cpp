@@ -8,7 +8,6 @@
 #include "ui/window/main_window.h"
 #include "update/download_name.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -17,10 +16,9 @@
 
 namespace brastelin {
 
-void ShowInFileManager(const QString& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
-}
+namespace {
 
+// The first status line after a check or a download that went wrong.
 QString UpdateFailureText(UpdateError error) {
     switch (error) {
     case UpdateError::NoConnection:
@@ -46,6 +44,8 @@ QString UpdateFailureText(UpdateError error) {
     }
     return {};
 }
+
+} // namespace
 
 QUrl TForm1::UpdatePageUrl() const {
     const std::string page = ReadUpdatePageSetting(SettingsFile());
