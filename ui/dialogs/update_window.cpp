@@ -52,16 +52,20 @@ UpdateWindow::UpdateWindow(const QString& caption, const LanguageTextTable& text
     setWindowTitle(caption);
     setFixedSize(ClientSize);
 
-    auto* group = new QGroupBox(QStringLiteral(" ") + texts[17] + QStringLiteral(" "), this);
+    auto* group = new QGroupBox(
+        QStringLiteral(" ") + texts[LanguageText::DownloadInformation] + QStringLiteral(" "), this);
     group->setGeometry(GroupRect);
     const std::array<const char*, 4> captionNames{"ProductCaption", "FileCaption",
                                                   "YourVersionCaption", "WebVersionCaption"};
     const std::array<const char*, 4> valueNames{"ProductValue", "FileValue", "YourVersionValue",
                                                 "WebVersionValue"};
+    const std::array<LanguageText, 4> captions{LanguageText::ProductName,
+                                               LanguageText::DownloadFileName,
+                                               LanguageText::YourVersion, LanguageText::WebVersion};
     for (size_t i = 0; i < LineTops.size(); ++i) {
         QLabel* label = MakeLine(group, captionNames[i], LabelLeft, LineTops[i]);
         label->resize(ValueLeft - LabelLeft, label->height());
-        label->setText(texts[10 + i] + QStringLiteral(":"));
+        label->setText(texts[captions[i]] + QStringLiteral(":"));
         values_[i] = MakeLine(group, valueNames[i], ValueLeft, LineTops[i]);
     }
 
@@ -83,14 +87,14 @@ UpdateWindow::UpdateWindow(const QString& caption, const LanguageTextTable& text
     gauge_->setValue(0);
     gauge_->setTextVisible(false);
 
-    download_ = MakeButton(this, "DownloadBtn", texts[15], 83);
+    download_ = MakeButton(this, "DownloadBtn", texts[LanguageText::Download], 83);
     download_->setEnabled(false); // until a page offers a newer version
     connect(download_, &QPushButton::clicked, this, [this] {
         if (downloadHandler_) {
             downloadHandler_();
         }
     });
-    QPushButton* exit = MakeButton(this, "ExitBtn", texts[16], 183);
+    QPushButton* exit = MakeButton(this, "ExitBtn", texts[LanguageText::Exit], 183);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 }
 

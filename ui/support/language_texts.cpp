@@ -21,8 +21,10 @@ LanguageTextTable ReadLanguage() {
         return texts; // compiled in, so only a broken build gets here
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (int i = 0; i < LanguageTextCount && i < lines.size(); ++i) {
-        texts[static_cast<std::size_t>(i)] = lines[i].mid(NumberPrefixLength);
+    for (std::size_t i = 0; i < LanguageTextCount && i < static_cast<std::size_t>(lines.size());
+         ++i) {
+        texts[static_cast<LanguageText>(i)] =
+            lines[static_cast<qsizetype>(i)].mid(NumberPrefixLength);
     }
     return texts;
 }

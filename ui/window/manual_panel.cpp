@@ -14,8 +14,7 @@ void TForm1::BuildManualPanel() {
     QGroupBox* group =
         MakePanel(ManualPanel, "ManualPanel", " Painting size in pixels", TabOptions);
     auto* grid = new QGridLayout(group);
-    const std::vector<ParameterControls::Made> size =
-        parameters_.Make(ParameterPlace::ManualPanel);
+    const std::vector<ParameterControls::Made> size = parameters_.Make(ParameterPlace::ManualPanel);
     parameters_.OnChange(ParameterPlace::ManualPanel, this, [this] { SetManualSize(); });
     grid->addWidget(size[0].Control, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("x")), 0, 1, Qt::AlignCenter);

@@ -35,8 +35,8 @@ QWidget* TForm1::BuildResultPage() {
     layout->addWidget(ResultStrip);
     // Each share over the swatch of its colour, Shape1 .. Shape5.
     const std::pair<const char*, QColor> swatches[] = {
-        {"Shape1", QColor(255, 0, 0)},     {"Shape2", QColor(0, 0, 255)},
-        {"Shape3", QColor(255, 255, 0)},   {"Shape4", QColor(255, 255, 255)},
+        {"Shape1", QColor(255, 0, 0)},   {"Shape2", QColor(0, 0, 255)},
+        {"Shape3", QColor(255, 255, 0)}, {"Shape4", QColor(255, 255, 255)},
         {"Shape5", QColor(0, 0, 0)},
     };
     int number = 1;

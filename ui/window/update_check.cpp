@@ -62,7 +62,8 @@ void TForm1::ShowWebUpdate() {
     UpdateForm = CreateUpdateWindow(QStringLiteral(" Brastelin web-update "), LanguageTexts);
     connect(this, &QObject::destroyed, UpdateForm, &QObject::deleteLater);
     UpdateForm->SetDownloadHandler([this] { return StartDownload(); });
-    UpdateForm->SetUpdateStatus({}, LanguageTexts[18] + QStringLiteral("..."));
+    UpdateForm->SetUpdateStatus({}, LanguageTexts[LanguageText::CheckingForUpdate] +
+                                        QStringLiteral("..."));
 
     mxWebUpdate = new UpdateClient(UpdatePageUrl(), QString::fromLatin1(ProductVersion),
                                    WebUpdate.Connection, UpdateForm);
@@ -97,7 +98,8 @@ std::optional<QString> TForm1::SaveUpdateDialog() {
 void TForm1::AfterGetInfo() {
     const UpdatePage& page = mxWebUpdate->Info();
     UpdateForm->Gauge()->setValue(0);
-    UpdateForm->SetUpdateStatus(LanguageTexts[19], LanguageTexts[20]);
+    UpdateForm->SetUpdateStatus(LanguageTexts[LanguageText::UpToDate],
+                                LanguageTexts[LanguageText::NoNeedToDownload]);
     UpdateForm->DownloadButton()->setEnabled(false);
     // The file name as the save dialog will propose it.
     const QString file =
@@ -106,14 +108,16 @@ void TForm1::AfterGetInfo() {
 }
 
 void TForm1::UpdateAvailable(const QString& /*actualVersion*/, const QString& /*newVersion*/) {
-    UpdateForm->SetUpdateStatus(LanguageTexts[21], LanguageTexts[14]);
+    UpdateForm->SetUpdateStatus(LanguageTexts[LanguageText::NewerVersionAvailable],
+                                LanguageTexts[LanguageText::RecommendDownload]);
     // A download reads the page again; its button stays off until that download ends.
     UpdateForm->DownloadButton()->setEnabled(!mxWebUpdate->Downloading());
 }
 
 void TForm1::BeforeDownload(const QString& fileName) {
     UpdateForm->SetUpdateStatus(
-        {}, QStringLiteral("%1: %2").arg(LanguageTexts[23], QFileInfo(fileName).fileName()));
+        {}, QStringLiteral("%1: %2").arg(LanguageTexts[LanguageText::DownloadingFile],
+                                         QFileInfo(fileName).fileName()));
 }
 
 void TForm1::Download(qint64 total, qint64 downloaded) {
@@ -125,7 +129,7 @@ void TForm1::Download(qint64 total, qint64 downloaded) {
 
 // The file is verified and in place: show it, and end so that the user can install it.
 void TForm1::AfterDownload(const QString& fileName) {
-    UpdateForm->SetUpdateStatus(LanguageTexts[22], {});
+    UpdateForm->SetUpdateStatus(LanguageTexts[LanguageText::DownloadCompleted], {});
     UpdateForm->Gauge()->setValue(0);
     WebUpdate.ShowDownloadedFile(fileName);
     ExitApplication();

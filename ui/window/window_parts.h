@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
-#include <QSize>
 #include <QMenu>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 

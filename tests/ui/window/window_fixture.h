@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/qstring_printer.h"
 #include "ui/window/main_window.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <ostream>
 
 class QFileDialog;
 
@@ -61,8 +61,3 @@ protected:
     };
     std::optional<AskedDialog> asked;
 };
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
