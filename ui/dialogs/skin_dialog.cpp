@@ -1,5 +1,6 @@
 #include "ui/dialogs/skin_dialog.h"
 
+#include "persistence/parameter_ranges.h"
 #include "ui/support/skins.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ QWidget* MakeSample() {
     groupLayout->addWidget(type);
     groupLayout->addWidget(new QLabel(QStringLiteral("Grid size: 40")));
     auto* bar = new QScrollBar(Qt::Horizontal);
-    bar->setRange(2, 32);
+    bar->setRange(GridSizeRange.Min, GridSizeRange.Max);
     bar->setValue(20);
     groupLayout->addWidget(bar);
     auto* refresh = new QCheckBox(QStringLiteral(" Automatic refresh"));
@@ -49,7 +50,7 @@ QWidget* MakeSample() {
     groupLayout->addWidget(refresh);
     auto* row = new QHBoxLayout;
     auto* width = new QSpinBox;
-    width->setRange(48, 4800);
+    width->setRange(ManualSizeRange.Min, ManualSizeRange.Max);
     width->setValue(1200);
     row->addWidget(width);
     auto* plate = new QComboBox;
