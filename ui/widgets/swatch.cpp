@@ -1,23 +1,10 @@
 #include "ui/widgets/swatch.h"
 
+#include "ui/widgets/filled_frame.h"
+
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace brastelin {
-
-namespace {
-
-// A frame `width` logical pixels wide along the inside of the widget, filled rather than
-// stroked, so it covers whole device pixels at any scale and leaves no stray corner pixel.
-void FillFrame(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
-    QPainterPath frame;
-    frame.addRect(rect);
-    frame.addRect(rect.adjusted(width, width, -width, -width));
-    painter.fillPath(frame, colour);
-}
-
-} // namespace
 
 Swatch::Swatch(const QColor& colour, QWidget* parent) : QWidget(parent), colour_(colour) {
     setFocusPolicy(Qt::StrongFocus);
@@ -52,15 +39,6 @@ void Swatch::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
-}
-
-SwatchMarker::SwatchMarker(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SwatchMarker::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    FillFrame(painter, rect(), 2, QColor(0, 128, 128));
 }
 
 } // namespace brastelin

@@ -5,6 +5,7 @@
 #include "ui/widgets/edit_cursors.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
+#include "ui/widgets/swatch_marker.h"
 #include "ui/widgets/view_strip.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
