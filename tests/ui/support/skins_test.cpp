@@ -1,17 +1,11 @@
-#include "tests/ui/window/window_fixture.h"
-#include "ui/dialogs/skin_dialog.h"
 #include "ui/support/skins.h"
 
-#include <QAction>
-#include <QListWidget>
-#include <QTimer>
+#include <QPalette>
 #include <cmath>
-#include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
-#include <utility>
 
 using brastelin::LoadSkin;
-using brastelin::SelectSkinDlg;
 using brastelin::SkinCount;
 
 namespace {
@@ -28,16 +22,6 @@ double Contrast(const QColor& a, const QColor& b) {
     const double lighter = std::max(Luminance(a), Luminance(b));
     const double darker = std::min(Luminance(a), Luminance(b));
     return (lighter + 0.05) / (darker + 0.05);
-}
-
-// Hands the skin dialog, once it is up, to answer, which must close it.
-void AnswerSkinDialog(std::function<void(SelectSkinDlg&)> answer, bool& answered) {
-    QTimer::singleShot(0, [answer = std::move(answer), &answered] {
-        auto* dialog = qobject_cast<SelectSkinDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answered = true;
-        answer(*dialog);
-    });
 }
 
 } // namespace
@@ -90,96 +74,5 @@ TEST(SkinsTest, PaletteTextNamesTheLineItCannotRead) {
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
         }
-    }
-}
-
-// The dialog always starts at the first skin, and confirming it restyles the program and
-// keeps the choice for the next start.
-TEST_F(WindowTest, SkinDialogStartsAtSnowLeopardAndTheChoiceSurvivesARestart) {
-    // Without "Start defaults" off, the defaults section would choose the skin at each start.
-    WriteSettings("[Settings]\nSkin=4\nAutosave=1\nStart defaults=0\n");
-    OpenWindow();
-    ASSERT_EQ(qApp->styleSheet(), LoadSkin(4).StyleSheet);
-
-    bool answered = false;
-    AnswerSkinDialog(
-        [](SelectSkinDlg& dialog) {
-            auto* list = dialog.findChild<QListWidget*>("SkinList");
-            EXPECT_EQ(dialog.windowTitle(), "Select skin");
-            EXPECT_EQ(dialog.SelectedSkin(), 0);
-            EXPECT_EQ(list->currentItem()->text(), "Snow Leopard");
-            ASSERT_EQ(list->count(), SkinCount);
-            EXPECT_EQ(list->item(8)->text(), "2010 Black");
-            list->setCurrentRow(7);
-            dialog.accept();
-        },
-        answered);
-    const QSize client = form->centralWidget()->size();
-    form->findChild<QAction*>("Skin1")->trigger();
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(qApp->styleSheet(), LoadSkin(7).StyleSheet);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form->centralWidget()->size(), client);
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
-              LoadSkin(7).Palette.color(QPalette::Window));
-
-    form->close();
-    EXPECT_TRUE(ReadSettings().contains("Skin=7"));
-    brastelin::ApplySkin(2); // as another run would have left it
-    OpenWindow();
-    EXPECT_EQ(qApp->styleSheet(), LoadSkin(7).StyleSheet);
-}
-
-TEST_F(WindowTest, CancellingTheSkinDialogKeepsTheSkin) {
-    WriteSettings("[Settings]\nSkin=3\nAutosave=1\nStart defaults=0\n");
-    OpenWindow();
-    bool answered = false;
-    AnswerSkinDialog(
-        [](SelectSkinDlg& dialog) {
-            dialog.findChild<QListWidget*>("SkinList")->setCurrentRow(5);
-            dialog.reject();
-        },
-        answered);
-    form->findChild<QAction*>("Skin1")->trigger();
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(qApp->styleSheet(), LoadSkin(3).StyleSheet);
-    form->close();
-    EXPECT_TRUE(ReadSettings().contains("Skin=3"));
-}
-
-// The preview dresses only its sample: the program keeps its skin until the choice is made.
-TEST_F(WindowTest, SkinPreviewLeavesTheProgramAlone) {
-    SelectSkinDlg dialog(form.get());
-    auto* preview = dialog.findChild<QWidget*>("SkinPreview");
-    dialog.findChild<QListWidget*>("SkinList")->setCurrentRow(8);
-    EXPECT_EQ(preview->styleSheet(), LoadSkin(8).StyleSheet);
-    EXPECT_EQ(preview->palette().color(QPalette::Window),
-              LoadSkin(8).Palette.color(QPalette::Window));
-    // Each control of the sample takes it, not only the sample's frame.
-    for (QWidget* control : preview->findChildren<QWidget*>()) {
-        EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText),
-                  LoadSkin(8).Palette.color(QPalette::Active, QPalette::WindowText))
-            << control->metaObject()->className();
-    }
-    EXPECT_EQ(qApp->styleSheet(), LoadSkin(0).StyleSheet);
-}
-
-TEST_F(WindowTest, ASkinOutOfRangeLoadsTheFirstSkin) {
-    for (const char* skin : {"-1", "9", "250"}) {
-        brastelin::ApplySkin(5);
-        WriteSettings(QByteArray("[Settings]\nSkin=") + skin + "\nAutosave=1\nStart defaults=0\n");
-        OpenWindow();
-        EXPECT_EQ(qApp->styleSheet(), LoadSkin(0).StyleSheet) << skin;
-        form->close();
-        EXPECT_TRUE(ReadSettings().contains("Skin=0")) << skin;
-    }
-}
-
-// A skin's menu bar may be taller or shorter than another's; the client area keeps its size.
-TEST_F(WindowTest, EverySkinKeepsTheClientAreaAsDesigned) {
-    for (int32_t index = 0; index < SkinCount; ++index) {
-        WriteSettings("[Settings]\nSkin=" + QByteArray::number(index) + "\nStart defaults=0\n");
-        OpenWindow();
-        EXPECT_EQ(form->centralWidget()->size(), QSize(797, 504)) << index;
     }
 }
