@@ -179,12 +179,15 @@ TEST_F(WindowTest, DefaultsReplaceTheParametersAndPaint) {
                   "[Defaults]\r\nGrid size=5\r\nWidth=320\r\nHeight=240\r\nColour 1=00FF00\r\n");
     OpenWindow();
     ASSERT_TRUE(Find<ImageView>("ResultView")->Image().isNull());
+    Find<QCheckBox>("CBGrid")->setChecked(true);
 
     ClickMenu("Default1");
     EXPECT_EQ(Find<QScrollBar>("GridSize")->value(), 5);
     EXPECT_EQ(Text("Label8"), "Size: 320 x 240 pixels");
     EXPECT_EQ(Find<Swatch>("Shape1")->Colour(), QColor(0, 255, 0));
     EXPECT_EQ(Find<ImageView>("ResultView")->Image().size(), QSize(320, 240));
+    // The file does not hold " Cut to grid": the box keeps its tick.
+    EXPECT_TRUE(Find<QCheckBox>("CBGrid")->isChecked());
 }
 
 // The load stops at the bad colour, but the window is left as it was before: a later save
