@@ -29,188 +29,116 @@ struct ParameterControl {
     const char* Name;
     Setting Held;
     ParameterPlace Place;
+    Range Limits;
+    int Step;         // a bar's page step, a spin box's arrow step
+    const char* Text; // a check box's caption
+    const char* LabelName;
+    Caption Says;
+    bool FirstTypeOnly; // the second painting type uses neither depth nor division
     const char* Tip;
-    Range Limits{0, 0};
-    int Step = 0;               // a bar's page step, a spin box's arrow step
-    const char* Text = nullptr; // a check box's caption
-    const char* LabelName = nullptr;
-    Caption Says = nullptr;
-    bool FirstTypeOnly = false; // the second painting type uses neither depth nor division
 };
+
+constexpr ParameterControl Spin(const char* name, double S::*held, ParameterPlace place,
+                                Range limits, int step, const char* tip) {
+    return {name, held, place, limits, step, nullptr, nullptr, nullptr, false, tip};
+}
+
+// Every bar stands on ShapePanel, with its label beside it.
+constexpr ParameterControl Bar(const char* name, int32_t S::*held, Range limits, int pageStep,
+                               const char* labelName, Caption says, const char* tip,
+                               bool firstTypeOnly = false) {
+    return {name, held, ShapePanel, limits, pageStep, nullptr, labelName, says, firstTypeOnly, tip};
+}
+
+// Every check box stands on GenPanel.
+constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip) {
+    return {name, held, GenPanel, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
+}
+
+QString GridCaption(const S& s, uint8_t) {
+    return QObject::tr("Grid size: %1").arg(GridStepOf(s));
+}
+
+QString AreaCaption(const S& s, uint8_t) {
+    return QObject::tr("Area: %1%").arg(FormatOneDecimal(s.MinBar / 5.0));
+}
+
+QString PenCaption(const S& s, uint8_t) {
+    return QObject::tr("Pen width: %1").arg(s.WidthBar);
+}
+
+QString CellCaption(const S& s, uint8_t paintType) {
+    return paintType == 1 ? QObject::tr("Ratio: %1").arg(FormatOneDecimal(s.MaxCellBar / 10.0))
+                          : QObject::tr("Surface: %1%").arg(s.MaxCellBar);
+}
+
+QString DepthCaption(const S& s, uint8_t) {
+    return QObject::tr("Depth: %1").arg(s.IterBar);
+}
+
+QString DivisionCaption(const S& s, uint8_t) {
+    return QObject::tr("Division: %1").arg(FormatOneDecimal(s.RatioBar / 10.0));
+}
 
 // In the order each place lays them out, which is also the order Show sets them in: the
 // baseplates before the manual size, so that a stored manual size is the one in force.
 const ParameterControl Table[] = {
     // RedSpin .. BlackSpin: the colour shares in percent, over the swatches of the Result page.
-    {.Name = "RedSpin",
-     .Held = &S::RedSpin,
-     .Place = ColourShares,
-     .Tip = "Share of the surface painted red, in percent",
-     .Limits = ColourShareRange,
-     .Step = 1},
-    {.Name = "BlueSpin",
-     .Held = &S::BlueSpin,
-     .Place = ColourShares,
-     .Tip = "Share of the surface painted blue, in percent",
-     .Limits = ColourShareRange,
-     .Step = 1},
-    {.Name = "YellowSpin",
-     .Held = &S::YellowSpin,
-     .Place = ColourShares,
-     .Tip = "Share of the surface painted yellow, in percent",
-     .Limits = ColourShareRange,
-     .Step = 1},
-    {.Name = "WhiteSpin",
-     .Held = &S::WhiteSpin,
-     .Place = ColourShares,
-     .Tip = "Share of the surface left white, in percent",
-     .Limits = ColourShareRange,
-     .Step = 1},
-    {.Name = "BlackSpin",
-     .Held = &S::BlackSpin,
-     .Place = ColourShares,
-     .Tip = "Black takes the areas the other four shares leave",
-     .Limits = ColourShareRange,
-     .Step = 1},
+    Spin("RedSpin", &S::RedSpin, ColourShares, ColourShareRange, 1,
+         "Share of the surface painted red, in percent"),
+    Spin("BlueSpin", &S::BlueSpin, ColourShares, ColourShareRange, 1,
+         "Share of the surface painted blue, in percent"),
+    Spin("YellowSpin", &S::YellowSpin, ColourShares, ColourShareRange, 1,
+         "Share of the surface painted yellow, in percent"),
+    Spin("WhiteSpin", &S::WhiteSpin, ColourShares, ColourShareRange, 1,
+         "Share of the surface left white, in percent"),
+    Spin("BlackSpin", &S::BlackSpin, ColourShares, ColourShareRange, 1,
+         "Black takes the areas the other four shares leave"),
 
     // HorSize, VerSize: "Hor x Ver:", the baseplates across and down.
-    {.Name = "HorSize",
-     .Held = &S::HorSize,
-     .Place = QuickPanel,
-     .Tip = "Baseplates side by side",
-     .Limits = PlateCountRange,
-     .Step = 1},
-    {.Name = "VerSize",
-     .Held = &S::VerSize,
-     .Place = QuickPanel,
-     .Tip = "Baseplates one above the other",
-     .Limits = PlateCountRange,
-     .Step = 1},
+    Spin("HorSize", &S::HorSize, QuickPanel, PlateCountRange, 1, "Baseplates side by side"),
+    Spin("VerSize", &S::VerSize, QuickPanel, PlateCountRange, 1, "Baseplates one above the other"),
 
     // GridSize, Label1: the snapping grid, "Grid size: 32" in pixels.
-    {.Name = "GridSize",
-     .Held = &S::GridSize,
-     .Place = ShapePanel,
-     .Tip = "Magnetic grid of data points",
-     .Limits = GridSizeRange,
-     .Step = 2,
-     .LabelName = "Label1",
-     .Says = [](const S& s, uint8_t) { return QObject::tr("Grid size: %1").arg(GridStepOf(s)); }},
+    Bar("GridSize", &S::GridSize, GridSizeRange, 2, "Label1", GridCaption,
+        "Magnetic grid of data points"),
     // MinBar, Label2: the smallest area coloured, "Area: 2.0%" of the painting.
-    {.Name = "MinBar",
-     .Held = &S::MinBar,
-     .Place = ShapePanel,
-     .Tip = "Minimim area in % of total that can be coloured",
-     .Limits = MinBarRange,
-     .Step = 2,
-     .LabelName = "Label2",
-     .Says =
-         [](const S& s, uint8_t) {
-             return QObject::tr("Area: %1%").arg(FormatOneDecimal(s.MinBar / 5.0));
-         }},
+    Bar("MinBar", &S::MinBar, MinBarRange, 2, "Label2", AreaCaption,
+        "Minimim area in % of total that can be coloured"),
     // WidthBar, Label3: the pen, "Pen width: 12" in pixels.
-    {.Name = "WidthBar",
-     .Held = &S::WidthBar,
-     .Place = ShapePanel,
-     .Tip = "Line thickness in pixels",
-     .Limits = WidthBarRange,
-     .Step = 2,
-     .LabelName = "Label3",
-     .Says = [](const S& s, uint8_t) { return QObject::tr("Pen width: %1").arg(s.WidthBar); }},
+    Bar("WidthBar", &S::WidthBar, WidthBarRange, 2, "Label3", PenCaption,
+        "Line thickness in pixels"),
     // MaxCellBar, Label10: "Ratio: 4.0", the longest side over the shortest a division allows
     // (type 1), or "Surface: 40%", the largest block of cells (type 2).
-    {.Name = "MaxCellBar",
-     .Held = &S::MaxCellBar,
-     .Place = ShapePanel,
-     .Tip = "Maximum ratio of width/length (and length/width) to allow a division",
-     .Limits = MaxCellBarRange,
-     .Step = 1,
-     .LabelName = "Label10",
-     .Says =
-         [](const S& s, uint8_t paintType) {
-             return paintType == 1
-                        ? QObject::tr("Ratio: %1").arg(FormatOneDecimal(s.MaxCellBar / 10.0))
-                        : QObject::tr("Surface: %1%").arg(s.MaxCellBar);
-         }},
+    Bar("MaxCellBar", &S::MaxCellBar, MaxCellBarRange, 1, "Label10", CellCaption,
+        "Maximum ratio of width/length (and length/width) to allow a division"),
     // IterBar, Label5: "Depth: 3", how often the four-way division nests.
-    {.Name = "IterBar",
-     .Held = &S::IterBar,
-     .Place = ShapePanel,
-     .Tip = "Number of nested iterations for the artwork lines",
-     .Limits = IterBarRange,
-     .Step = 1,
-     .LabelName = "Label5",
-     .Says = [](const S& s, uint8_t) { return QObject::tr("Depth: %1").arg(s.IterBar); },
-     .FirstTypeOnly = true},
+    Bar("IterBar", &S::IterBar, IterBarRange, 1, "Label5", DepthCaption,
+        "Number of nested iterations for the artwork lines", true),
     // RatioBar, Label7: "Division: 3.0", how unevenly an area is cut.
-    {.Name = "RatioBar",
-     .Held = &S::RatioBar,
-     .Place = ShapePanel,
-     .Tip = "Division ratio of left and right part (and upper vs. lower)",
-     .Limits = RatioBarRange,
-     .Step = 1,
-     .LabelName = "Label7",
-     .Says =
-         [](const S& s, uint8_t) {
-             return QObject::tr("Division: %1").arg(FormatOneDecimal(s.RatioBar / 10.0));
-         },
-     .FirstTypeOnly = true},
+    Bar("RatioBar", &S::RatioBar, RatioBarRange, 1, "Label7", DivisionCaption,
+        "Division ratio of left and right part (and upper vs. lower)", true),
 
     // HorSpin, VerSpin: the painting's width and height in pixels.
-    {.Name = "HorSpin",
-     .Held = &S::HorSpin,
-     .Place = ManualPanel,
-     .Tip = "Width of the painting in pixels",
-     .Limits = ManualSizeRange,
-     .Step = 16},
-    {.Name = "VerSpin",
-     .Held = &S::VerSpin,
-     .Place = ManualPanel,
-     .Tip = "Height of the painting in pixels",
-     .Limits = ManualSizeRange,
-     .Step = 16},
+    Spin("HorSpin", &S::HorSpin, ManualPanel, ManualSizeRange, 16,
+         "Width of the painting in pixels"),
+    Spin("VerSpin", &S::VerSpin, ManualPanel, ManualSizeRange, 16,
+         "Height of the painting in pixels"),
 
     // CBAutoStart .. CBGrid: the general options, each captioned as the user sees it.
-    {.Name = "CBAutoStart",
-     .Held = &S::CBAutoStart,
-     .Place = GenPanel,
-     .Tip = "Create a painting when the program starts",
-     .Text = " Automatic at start"},
-    {.Name = "CBAuto",
-     .Held = &S::CBAuto,
-     .Place = GenPanel,
-     .Tip = "Paint anew whenever a parameter changes",
-     .Text = " Automatic refresh"},
-    {.Name = "CBMerge",
-     .Held = &S::CBMerge,
-     .Place = GenPanel,
-     .Tip = "Join neighbouring areas that line up before colouring",
-     .Text = " Merge areas"},
-    {.Name = "CBSaveExit",
-     .Held = &S::CBSaveExit,
-     .Place = GenPanel,
-     .Tip = "Keep these settings for the next start",
-     .Text = " Save settings at exit"},
-    {.Name = "CBRandom",
-     .Held = &S::CBRandom,
-     .Place = GenPanel,
-     .Tip = "A new random division each time, not the next of a series",
-     .Text = " Randomise at start"},
-    {.Name = "CBDefaults",
-     .Held = &S::CBDefaults,
-     .Place = GenPanel,
-     .Tip = "Start from the defaults section of the settings file",
-     .Text = " Start with default settings"},
-    {.Name = "CBEdge",
-     .Held = &S::CBEdge,
-     .Place = GenPanel,
-     .Tip = "Keep the line around the painting's edge",
-     .Text = " Draw edge line"},
-    {.Name = "CBGrid",
-     .Held = &S::CBGrid,
-     .Place = GenPanel,
-     .Tip = "Cuts on the Post-process page snap to the grid",
-     .Text = " Cut to grid"},
+    Box("CBAutoStart", &S::CBAutoStart, " Automatic at start",
+        "Create a painting when the program starts"),
+    Box("CBAuto", &S::CBAuto, " Automatic refresh", "Paint anew whenever a parameter changes"),
+    Box("CBMerge", &S::CBMerge, " Merge areas",
+        "Join neighbouring areas that line up before colouring"),
+    Box("CBSaveExit", &S::CBSaveExit, " Save settings at exit",
+        "Keep these settings for the next start"),
+    Box("CBRandom", &S::CBRandom, " Randomise at start",
+        "A new random division each time, not the next of a series"),
+    Box("CBDefaults", &S::CBDefaults, " Start with default settings",
+        "Start from the defaults section of the settings file"),
+    Box("CBEdge", &S::CBEdge, " Draw edge line", "Keep the line around the painting's edge"),
+    Box("CBGrid", &S::CBGrid, " Cut to grid", "Cuts on the Post-process page snap to the grid"),
 };
 
 constexpr std::size_t ControlCount = std::size(Table);
