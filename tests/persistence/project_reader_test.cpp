@@ -4,7 +4,7 @@
 #include "persistence/errors.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "persistence/errors.h"
 #include "persistence/folders.h"
 #include "persistence/safe_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

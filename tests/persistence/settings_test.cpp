@@ -2,7 +2,8 @@
 #include "persistence/errors.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/fresh_settings.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -52,6 +53,8 @@ TEST(SettingsValues, AMissingFileGivesTheFallbacks) {
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(v.Colours[n], Hex2Color("FF00FF"));
     }
+    // The parameters the other tests and the benchmarks paint with.
+    EXPECT_EQ(v.Paint, test::FreshSettings());
 }
 
 TEST(SettingsValues, ClampsAndParsesEachKeyAsItsControlWould) {

@@ -4,7 +4,7 @@
 #include "engine/palette.h"
 #include "persistence/bitmap_writer.h"
 #include "persistence/project_reader.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "update/update_signature.h"
 
 #include <gtest/gtest.h>
