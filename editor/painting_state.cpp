@@ -34,6 +34,16 @@ PaintingState StateOf(const Painting& p, const PaintSettings& settings) {
                          settings};
 }
 
+PaintSettings WithOptionsOf(PaintSettings painting, const PaintSettings& options) {
+    painting.CBAuto = options.CBAuto;
+    painting.CBAutoStart = options.CBAutoStart;
+    painting.CBSaveExit = options.CBSaveExit;
+    painting.CBRandom = options.CBRandom;
+    painting.CBDefaults = options.CBDefaults;
+    painting.CBGrid = options.CBGrid;
+    return painting;
+}
+
 void RestoreState(Painting& p, const PaintingState& state) {
     std::ranges::copy(state.Areas, p.Areas.begin());
     std::ranges::copy(state.AreaSizes, p.AreaSizes.begin());

@@ -30,6 +30,11 @@ struct PaintingState {
 
 PaintingState StateOf(const Painting& painting, const PaintSettings& settings);
 
+// The parameters a painting was made with, and the program's options as `options` holds them:
+// automatic start and refresh, saving at exit, randomising, the defaults at start and cutting to
+// the grid belong to the user, not to a painting, so a painting coming back leaves them alone.
+PaintSettings WithOptionsOf(PaintSettings painting, const PaintSettings& options);
+
 // Makes the state the painting on show: its model, and its picture drawn anew at its size.
 // Slots above its AreaCount keep what they held, unused.
 void RestoreState(Painting& painting, const PaintingState& state);
