@@ -28,6 +28,11 @@ enum class StepKind {
     Cut,
 };
 
+// Whether the step is an edit of the Post-process page rather than a whole painting.
+inline bool IsEdit(StepKind kind) {
+    return kind == StepKind::Recolour || kind == StepKind::Merge || kind == StepKind::Cut;
+}
+
 // A slot as it stands on one side of an edit. No edit sets a surface, but a cut appends a slot
 // whose surface, left from an earlier table, the second type's colouring reads.
 struct SlotState {

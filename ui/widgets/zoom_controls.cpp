@@ -48,9 +48,9 @@ void ZoomControls::SetView(ImageView* view) {
 
 void ZoomControls::ShowZoom() {
     // Before the first painting there is no zoom to show.
-    label_->setText(!view_ || view_->Image().isNull() ? QString()
-                                                      : QString::number(qRound(view_->Zoom())) +
-                                                            '%');
+    label_->setText(!view_ || view_->Image().isNull()
+                        ? QString()
+                        : QString::number(qRound(view_->Zoom())) + '%');
 }
 
 } // namespace brastelin

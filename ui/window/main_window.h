@@ -159,7 +159,7 @@ private:
     void CopyEditBitmap();
     void ApplyHistory();
     void RedoHistory();
-    void TakeStep(std::optional<StepKind> (History::*step)(Painting&, PaintSettings&));
+    void TakeStep(bool back);
     void ShowHistory();
     PaintSettings DrawingSettings() const;
     void BeforeEdit();

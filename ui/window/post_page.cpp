@@ -229,33 +229,37 @@ void TForm1::ShowEdit(EditResult result) {
 }
 
 void TForm1::ApplyHistory() {
-    TakeStep(&History::Undo);
+    TakeStep(true);
 }
 
 void TForm1::RedoHistory() {
-    TakeStep(&History::Redo);
+    TakeStep(false);
 }
 
 // An edit taken back or made again repaints the Post view alone, as an edit does; a painting
 // brings back its parameters and shows in both views.
-void TForm1::TakeStep(std::optional<StepKind> (History::*step)(Painting&, PaintSettings&)) {
-    BeforeEdit();
-    const std::optional<StepKind> kind = (UndoHistory.*step)(*painting_, PaintingParameters);
+void TForm1::TakeStep(bool back) {
+    const std::optional<StepKind> kind = back ? UndoHistory.UndoKind() : UndoHistory.RedoKind();
     if (!kind) {
         return;
     }
-    const bool edit =
-        *kind == StepKind::Recolour || *kind == StepKind::Merge || *kind == StepKind::Cut;
-    if (edit) {
+    if (IsEdit(*kind)) {
+        BeforeEdit();
+    }
+    if (back) {
+        UndoHistory.Undo(*painting_, PaintingParameters);
+    } else {
+        UndoHistory.Redo(*painting_, PaintingParameters);
+    }
+    if (IsEdit(*kind)) {
         PostView->ImageChanged();
-        EditsUnsaved = EditsUnsaved || step == &History::Redo;
+        EditsUnsaved = EditsUnsaved || !back; // an edit made again is unsaved again
     } else {
         ShowPaintingParameters();
         ShowPainting();
     }
     ShowHistory();
-    statusBar()->showMessage(
-        (step == &History::Undo ? tr("Undone: %1") : tr("Redone: %1")).arg(StepName(*kind)));
+    statusBar()->showMessage((back ? tr("Undone: %1") : tr("Redone: %1")).arg(StepName(*kind)));
 }
 
 // The buttons can be pressed only when they would do something, and say what.
