@@ -187,8 +187,13 @@ bool TForm1::MayClose() {
     }
     switch (AskAboutUnsavedEdits(this)) {
     case UnsavedEditsAnswer::SaveProject:
-        SaveProject();
-        return !EditsUnsaved; // a cancelled save dialog stays
+        // A save that fails is reported, and the window stays with the edits.
+        try {
+            SaveProject();
+        } catch (const std::exception& error) {
+            Application::ShowError(QString::fromUtf8(error.what()));
+        }
+        return !EditsUnsaved; // so does a cancelled save dialog
     case UnsavedEditsAnswer::Discard:
         return true;
     case UnsavedEditsAnswer::Cancel:

@@ -433,19 +433,22 @@ TEST_F(Editor, TheEditorsSwatchesShowThePaletteTheyPaintWithInEverySkin) {
 TEST_F(Editor, LeavingAsksOnlyWhileEditsAreUnsaved) {
     const QString project = QDir::temp().filePath("unsaved-edits.xml");
     QFile::remove(project);
+    const QString blocked = QDir::temp().filePath("unsaved-edits.xml/in-a-file.xml");
     struct Case {
         const char* name;
         bool edit;
         const char* answer; // the button pressed; none when nothing may ask
         std::optional<QString> file;
         bool closes;
+        int boxes; // the question, and the report of a failed save
     };
     const Case cases[] = {
-        {"no edit", false, nullptr, std::nullopt, true},
-        {"cancelled", true, "Cancel", std::nullopt, false},
-        {"discarded", true, "Discard", std::nullopt, true},
-        {"save cancelled", true, "Save project…", std::nullopt, false},
-        {"saved", true, "Save project…", project, true},
+        {"no edit", false, nullptr, std::nullopt, true, 0},
+        {"cancelled", true, "Cancel", std::nullopt, false, 1},
+        {"discarded", true, "Discard", std::nullopt, true, 1},
+        {"save cancelled", true, "Save project…", std::nullopt, false, 1},
+        {"saved", true, "Save project…", project, true, 1},
+        {"save failed", true, "Save project…", blocked, false, 2},
     };
     const auto edit = [this] {
         QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
@@ -459,7 +462,7 @@ TEST_F(Editor, LeavingAsksOnlyWhileEditsAreUnsaved) {
         fileAnswer = c.file;
         MessageBoxAnswerer answerer(c.answer ? QString::fromUtf8(c.answer) : QString());
         EXPECT_EQ(form->close(), c.closes) << c.name;
-        EXPECT_EQ(answerer.texts.size(), c.answer ? 1 : 0) << c.name;
+        EXPECT_EQ(answerer.texts.size(), c.boxes) << c.name;
     }
     EXPECT_TRUE(QFile::exists(project));
 
