@@ -75,25 +75,23 @@ void History::PushEdit(StepKind kind, AreaChange before) {
 }
 
 std::optional<StepKind> History::Undo(Painting& painting, PaintSettings& parameters) {
-    if (done_.empty()) {
-        return std::nullopt;
-    }
-    UndoEntry entry = std::move(done_.back());
-    done_.pop_back();
-    SwapSides(painting, entry, parameters);
-    undone_.push_back(std::move(entry));
-    return undone_.back().Kind;
+    return MoveStep(done_, undone_, painting, parameters);
 }
 
 std::optional<StepKind> History::Redo(Painting& painting, PaintSettings& parameters) {
-    if (undone_.empty()) {
+    return MoveStep(undone_, done_, painting, parameters);
+}
+
+// The newest step of `from` is taken or done again, and goes to `to`.
+std::optional<StepKind> History::MoveStep(std::deque<UndoEntry>& from, std::deque<UndoEntry>& to,
+                                          Painting& painting, PaintSettings& parameters) {
+    if (from.empty()) {
         return std::nullopt;
     }
-    UndoEntry entry = std::move(undone_.back());
-    undone_.pop_back();
-    SwapSides(painting, entry, parameters);
-    done_.push_back(std::move(entry));
-    return done_.back().Kind;
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    SwapSides(painting, to.back(), parameters);
+    return to.back().Kind;
 }
 
 std::optional<StepKind> History::UndoKind() const {

@@ -84,9 +84,11 @@ public:
 
 private:
     void Push(UndoEntry entry);
+    static std::optional<StepKind> MoveStep(std::deque<UndoEntry>& from, std::deque<UndoEntry>& to,
+                                            Painting& painting, PaintSettings& parameters);
 
-    std::deque<UndoEntry> done_;    // oldest first
-    std::vector<UndoEntry> undone_; // the last undone at the back
+    std::deque<UndoEntry> done_;   // oldest first
+    std::deque<UndoEntry> undone_; // the last undone at the back
 };
 
 // The part of an area inside its outline at pen width PenWidth; an edit refills exactly this.
