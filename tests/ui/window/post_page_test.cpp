@@ -10,6 +10,7 @@
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -314,9 +315,14 @@ TEST_F(Editor, APaintingBroughtBackBringsItsParametersToTheControls) {
     const Shown before(painting());
     pen->setValue(first + 3); // a new painting, with automatic refresh
     ASSERT_EQ(Find<QPushButton>("UndoBtn")->toolTip(), "Undo new painting");
+    // An option is the user's, not the painting's: it stays as set.
+    auto* grid = Find<QCheckBox>("CBGrid");
+    grid->setChecked(!grid->isChecked());
+    const bool option = grid->isChecked();
     QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
     EXPECT_TRUE(Shown(painting()) == before);
     EXPECT_EQ(pen->value(), first);
+    EXPECT_EQ(grid->isChecked(), option);
 }
 
 // Dragged, a bar paints at every position it passes; the drag is one step of the history.
