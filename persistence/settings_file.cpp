@@ -21,7 +21,9 @@ namespace {
 // would paint every area magenta.
 SettingsLoad Unusable(const std::string& problem) {
     return SettingsLoad{InitialSettingsValues(),
-                        problem + "; the program's initial settings are used instead"};
+                        problem + "; the program's initial settings are used instead",
+                        {},
+                        {}};
 }
 
 std::string FallbackNotice(const std::filesystem::path& file, const IniFile& ini,
