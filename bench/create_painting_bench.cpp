@@ -86,5 +86,6 @@ int main(int argc, char** argv) {
             {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
             {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 2.0},
             {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152", 10.0},
-        });
+        },
+        {{"PartsListWithPlates/1152/1152", bench::PlatesPerBound, 1.15}});
 }

@@ -1,6 +1,7 @@
 #include "export/parts_list.h"
 
 #include "engine/bitmap32.h"
+#include "export/brick_colour_map.h"
 #include "export/colour_rects.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ PlateCover CoverBaseplate(const Bitmap32& bitmap, const Rect& baseplate) {
 }
 
 PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
-                        const PlateLayout& layout) {
+                        const PlateLayout& layout, const BrickChoices& choices) {
     PartsList parts;
     parts.Layout = layout;
     PartsCounter counter(parts);
@@ -103,7 +104,7 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
             }
             continue;
         }
-        const PlateCover cover = CoverBaseplate(bitmap, baseplate);
+        PlateCover cover = CoverBaseplate(bitmap, baseplate);
         for (size_t k = 0; k < cover.Plates.size(); ++k) {
             ColourParts& colour = counter.For(cover.Colours[k]);
             addStuds(colour, cover.Plates[k].Bounds);
@@ -111,9 +112,12 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
             ++colour.PlateTotal;
         }
         parts.PlateLowerBound += cover.LowerBound;
+        parts.Covers.push_back(std::move(cover));
     }
+    const BrickColourMap bricks(palette, choices);
     for (ColourParts& colour : parts.Colours) {
         colour.Name = ColourNameOf(colour.Colour, palette);
+        colour.Brick = bricks.For(colour.Colour);
         parts.PlateTotal += colour.PlateTotal;
     }
     std::stable_sort(parts.Colours.begin(), parts.Colours.end(),
@@ -123,6 +127,11 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
                          return ra != rb ? ra < rb : a.Colour < b.Colour;
                      });
     return parts;
+}
+
+const ColourParts& PartsOf(const PartsList& parts, Colour32 colour) {
+    return *std::find_if(parts.Colours.begin(), parts.Colours.end(),
+                         [&](const ColourParts& c) { return c.Colour == colour; });
 }
 
 } // namespace brastelin

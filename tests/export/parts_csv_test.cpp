@@ -36,10 +36,11 @@ TEST(PartsCsvOf, ListsStudsPerBaseplateAndPlatesPerSize) {
     EXPECT_EQ(csv.substr(0, studs.size()), studs);
     EXPECT_NE(csv.find("\r\n8 x 8,1,0,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n1 x 8,0,1,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\nLower bound,,,," + std::to_string(parts.PlateLowerBound) + "\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\nRatio,,,,"), std::string::npos) << csv;
+    // The plate table ends the file with its totals.
+    const std::string totals = "\r\nTotal,1,2,";
+    ASSERT_NE(csv.rfind(totals), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with("," + std::to_string(parts.PlateTotal) + "\r\n")) << csv;
+    EXPECT_EQ(csv.find("\r\n", csv.rfind(totals) + 2), csv.size() - 2) << csv;
 }
 
 TEST(PartsCsvOf, ListsOnlyPegsOnPegBaseplates) {

@@ -1,6 +1,7 @@
 #include "engine/baseplate_table.h"
 #include "engine/bitmap32.h"
 #include "export/parts_list.h"
+#include "export/plate_lower_bound.h"
 #include "export_paintings.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,8 @@ TEST_P(PartsOfPainting, CountsEveryStudAndCoversEachBaseplateExactly) {
         for (const int n : covered) {
             ASSERT_EQ(n, 1) << "baseplate " << index;
         }
-        EXPECT_GE(static_cast<int64_t>(cover.Plates.size()), cover.LowerBound);
+        EXPECT_GE(static_cast<int64_t>(cover.Plates.size()),
+                  BaseplateLowerBound(bitmap, baseplate));
         plates += static_cast<int64_t>(cover.Plates.size());
     }
     EXPECT_EQ(plates, parts.PlateTotal);
