@@ -194,6 +194,12 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
                      QStringLiteral("Colour"));
     painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
                      Qt::AlignVCenter | Qt::AlignRight, word.left(1).toUpper() + word.mid(1));
+    const bool bricks = parts_.Layout.Studs;
+    const QRectF brickColumn(area.left() + 106 * u, 0, area.width() - 106 * u, row);
+    if (bricks) {
+        painter.drawText(brickColumn.translated(0, y), Qt::AlignVCenter,
+                         QStringLiteral("Brick colour (BrickLink / LDraw)"));
+    }
     y += row;
     painter.setFont(FontOf(4 * u));
     int64_t total = 0;
@@ -204,6 +210,13 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
                          Text(ColourLabel(colour)));
         painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
                          Qt::AlignVCenter | Qt::AlignRight, QString::number(colour.Studs));
+        if (bricks) {
+            painter.drawText(brickColumn.translated(0, y), Qt::AlignVCenter,
+                             QStringLiteral("%1 (%2 / %3)")
+                                 .arg(Text(colour.Brick.Name))
+                                 .arg(colour.Brick.BrickLink)
+                                 .arg(colour.Brick.LDraw));
+        }
         total += colour.Studs;
         y += row;
     }
@@ -306,8 +319,10 @@ QString BuildSheets::LegendName(const ColourParts& colour) const {
     }
     // The plates are bought by their brick colour; the palette role says where they go.
     const QString brick = Text(colour.Brick.Name);
-    return colour.Name.empty() ? brick + " (" + Text(HexOf(colour.Colour)) + ")"
-                               : Text(colour.Name) + " (" + brick + ")";
+    if (colour.Name.empty()) {
+        return brick + " (" + Text(HexOf(colour.Colour)) + ")";
+    }
+    return colour.Name == colour.Brick.Name ? brick : Text(colour.Name) + " (" + brick + ")";
 }
 
 void BuildSheets::DrawPlates(QPainter& painter, const Grid& grid, int plate) const {
@@ -373,12 +388,15 @@ void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate
     const Grid grid = GridOf(page, plate);
     DrawPicture(painter, grid.Area, studs);
 
-    // Thin lines between studs, strong ones every 4 studs and round the plate.
+    // Thin lines between studs, strong ones every 4 studs and round the plate; grey where the
+    // plates' outlines are to stand out.
     const int across = studs.Width();
     const int down = studs.Height();
+    const QPen strongPen =
+        layout.Studs ? QPen(QColor(120, 120, 120), 0.25 * u) : QPen(Qt::black, 0.35 * u);
     painter.setBrush(Qt::NoBrush);
     for (const bool strong : {false, true}) {
-        painter.setPen(strong ? QPen(Qt::black, 0.35 * u) : QPen(QColor(150, 150, 150), 0.1 * u));
+        painter.setPen(strong ? strongPen : QPen(QColor(150, 150, 150), 0.1 * u));
         for (int x = 0; x <= across; ++x) {
             if ((x % NumberEvery == 0 || x == across) == strong) {
                 const double at = grid.Area.left() + x * grid.Cell;
