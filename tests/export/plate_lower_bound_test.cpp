@@ -161,19 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 5 x 9 of ink: every column is 4 + 1 at best, two pieces per column over 9 columns.
         Shape{
             "FiveWideStrip", {"#########", "#########", "#########", "#########", "#########"}, 3},
-        // A one-stud cross on paper: ink needs 2 (rows: 8 + 1 pieces of 1, and a run of 9), the
-        // four paper squares of 4 x 4 one each.
+        // A one-stud cross on paper: no plate wider than one stud fits the ink, so its 17 studs
+        // need 3; the four paper squares of 4 x 4 one each.
         Shape{"Cross",
               {"....#....", "....#....", "....#....", "....#....", "#########", "....#....",
                "....#....", "....#....", "....#...."},
-              2 + 4},
-        // A ring of 7 x 7 around paper of 5 x 5: the ring's rows are two runs of 7 (2 pieces
-        // each) and ten runs of one, 14 pieces; the paper's 5 rows of 5 are 2 pieces each.
+              3 + 4},
+        // A ring of 7 x 7 around paper of 5 x 5: the longest plate in the ring is 1 x 6, so its
+        // 24 studs need 4; 4 x 4 is the largest plate in the paper, so its 25 studs need 2.
         Shape{"Ring",
               {"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"},
-              2 + 2},
-        // An L of ink beside paper: one plate each at least (two each in truth).
-        Shape{"Ell", {"##....", "##....", "##....", "######", "######"}, 1 + 1}));
+              4 + 2},
+        // An L of ink beside paper: 18 studs by at most 2 x 6, and 12 by at most 2 x 4.
+        Shape{"Ell", {"##....", "##....", "##....", "######", "######"}, 2 + 2}));
 
 TEST(BaseplateLowerBound, HoldsForEveryCoverOfSmallRectangles) {
     for (int32_t width = 1; width <= 9; ++width) {
