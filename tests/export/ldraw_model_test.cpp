@@ -15,10 +15,6 @@ namespace {
 
 using test::PaintingCase;
 
-constexpr int ThirtyTwoStuds = 1;
-constexpr int FortyEightStuds = 2;
-constexpr int ThirtyPegs = 4;
-
 // A line of type 1: a part placed in the model.
 struct ModelPart {
     int32_t colour;

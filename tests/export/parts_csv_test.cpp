@@ -1,15 +1,13 @@
 #include "engine/bitmap32.h"
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
+#include "export_paintings.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace brastelin {
 namespace {
-
-constexpr int ThirtyTwoStuds = 1;
-constexpr int ThirtyPegs = 4;
 
 // Two baseplates of 32 x 32 studs side by side: white, with a red 8 x 8 square on the first
 // and a blue 1 x 9 strip on the second.

@@ -12,10 +12,6 @@ namespace {
 
 using test::PaintingCase;
 
-constexpr int ThirtyTwoStuds = 1;
-constexpr int FortyEightStuds = 2;
-constexpr int FiftyPegs = 5;
-
 // A painting on stud baseplates: the counts agree with the pixels, and the plates of every
 // baseplate cover each of its studs exactly once, in the stud's colour.
 class PartsOfPainting : public ::testing::TestWithParam<PaintingCase> {};

@@ -15,10 +15,6 @@ namespace {
 
 using test::PaintingCase;
 
-constexpr int ThirtyTwoStuds = 1;
-constexpr int FortyEightStuds = 2;
-constexpr int FiftyPegs = 5;
-
 using Item = std::pair<std::string, int32_t>; // part, colour
 
 // The quantities of a wanted list by part and colour, read as XML; a second item of the same
