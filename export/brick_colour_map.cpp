@@ -1,36 +1,21 @@
 #include "export/brick_colour_map.h"
 
-#include "export/colour_rects.h"
+#include "export/parts_list.h"
 
 namespace brastelin {
 
 BrickColourMap::BrickColourMap(const PaletteColours& palette, const BrickChoices& choices)
     : palette_(palette) {
     for (int n = 1; n <= PaletteSize; ++n) {
-        palette_[n] = OpaqueColour(palette[n]);
         const BrickColour* chosen = choices[n] > 0 ? FindBrickColour(choices[n]) : nullptr;
-        chosen_[n] = chosen != nullptr;
-        bricks_[n] = chosen != nullptr ? chosen : &NearestBrickColour(palette_[n]);
+        bricks_[n] = chosen != nullptr ? chosen : &NearestBrickColour(palette[n]);
     }
 }
 
 const BrickColour& BrickColourMap::For(Colour32 colour) const {
-    colour = OpaqueColour(colour);
     // The first entry of a colour the palette holds twice (black areas and black lines) decides.
-    for (int n = 1; n <= PaletteSize; ++n) {
-        if (palette_[n] == colour) {
-            return *bricks_[n];
-        }
-    }
-    return NearestBrickColour(colour);
-}
-
-const BrickColour& BrickColourMap::ForPalette(int index) const {
-    return *bricks_[index];
-}
-
-bool BrickColourMap::IsChosen(int index) const {
-    return chosen_[index];
+    const int32_t index = PaletteIndexOf(colour, palette_);
+    return index > 0 ? *bricks_[index] : NearestBrickColour(colour);
 }
 
 } // namespace brastelin

@@ -13,14 +13,10 @@ public:
     explicit BrickColourMap(const PaletteColours& palette, const BrickChoices& choices = {});
 
     const BrickColour& For(Colour32 colour) const;
-    // The colour of palette entry 1 .. 6 and whether the user chose it.
-    const BrickColour& ForPalette(int index) const;
-    bool IsChosen(int index) const;
 
 private:
     PaletteColours palette_;
     std::array<const BrickColour*, PaletteSize + 1> bricks_{};
-    std::array<bool, PaletteSize + 1> chosen_{};
 };
 
 } // namespace brastelin

@@ -11,14 +11,10 @@ namespace brastelin {
 
 namespace {
 
-// The first palette entry of that colour, or one past the palette for a foreign colour.
+// Palette order, foreign colours last.
 int32_t PaletteRank(Colour32 colour, const PaletteColours& palette) {
-    for (int32_t n = 1; n <= PaletteSize; ++n) {
-        if (OpaqueColour(palette[n]) == colour) {
-            return n;
-        }
-    }
-    return PaletteSize + 1;
+    const int32_t index = PaletteIndexOf(colour, palette);
+    return index > 0 ? index : PaletteSize + 1;
 }
 
 int64_t PlatesAtLeast(int64_t surface) {
@@ -60,6 +56,15 @@ private:
 };
 
 } // namespace
+
+int32_t PaletteIndexOf(Colour32 colour, const PaletteColours& palette) {
+    for (int32_t n = 1; n <= PaletteSize; ++n) {
+        if (OpaqueColour(palette[n]) == OpaqueColour(colour)) {
+            return n;
+        }
+    }
+    return 0;
+}
 
 std::string ColourNameOf(Colour32 colour, const PaletteColours& palette) {
     const int32_t rank = PaletteRank(OpaqueColour(colour), palette);

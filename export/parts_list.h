@@ -60,6 +60,10 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
 // The parts of a colour of the list; the colour must be one of it.
 const ColourParts& PartsOf(const PartsList& parts, Colour32 colour);
 
+// The first palette entry (1 .. 6) of a colour, whatever their fourth bytes; 0 for a colour the
+// palette does not hold.
+int32_t PaletteIndexOf(Colour32 colour, const PaletteColours& palette);
+
 // The palette role that names a colour: "Red" .. "Black" for the area colours, "Line colour"
 // for the line colour, empty for a colour the palette does not hold.
 std::string ColourNameOf(Colour32 colour, const PaletteColours& palette);

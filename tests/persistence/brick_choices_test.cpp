@@ -1,6 +1,9 @@
 #include "persistence/brick_choices.h"
+#include "persistence/errors.h"
 #include "persistence/ini_file.h"
+#include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,22 @@ TEST(BrickChoices, LeaveAColourToTheNearestWhenTheTextIsNoChoice) {
     }
     const BrickChoices choices = ReadBrickChoices(file, "Defaults");
     EXPECT_EQ(choices, (BrickChoices{0, 0, 0, 0, 11, 11, 0}));
+}
+
+TEST(BrickChoices, AreSavedIntoTheSettingsFileAtOnceKeepingTheRest) {
+    test::TempFolder folder;
+    const auto file = folder / "Settings" / "Brastelin.ini";
+    EXPECT_EQ(LoadBrickChoices(file), BrickChoices{}); // no file yet
+    BrickChoices choices{};
+    choices[ColourYellow] = 3;
+    SaveBrickChoices(file, choices);
+    SaveSettingsFile(file, InitialSettingsValues());
+    EXPECT_EQ(LoadBrickChoices(file), choices);
+    EXPECT_EQ(LoadSettingsFile(file, "Settings").Values, InitialSettingsValues());
+
+    test::WriteBytes(folder / "Blocked", "a file where a folder should be");
+    EXPECT_EQ(LoadBrickChoices(folder / "Blocked" / "Brastelin.ini"), BrickChoices{});
+    EXPECT_THROW(SaveBrickChoices(folder / "Blocked" / "Brastelin.ini", choices), FileError);
 }
 
 } // namespace
