@@ -7,6 +7,7 @@
 #include "export/parts_list.h"
 #include "export/plate_lower_bound.h"
 #include "ratio_report.h"
+#include "tests/support/fresh_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -18,12 +19,9 @@ using namespace brastelin;
 constexpr int FortyEightStuds = 2;
 
 void PartsListWithPlates(benchmark::State& state) {
-    PaintSettings settings; // as a fresh settings file has them
-    settings.GridSize = 20;
-    settings.WidthBar = 4;
-    settings.IterBar = 5;
-    const auto painting = std::make_unique<Painting>(SeededPainting(
-        settings, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), 1));
+    const auto painting = std::make_unique<Painting>(
+        SeededPainting(test::FreshSettings(), static_cast<int32_t>(state.range(0)),
+                       static_cast<int32_t>(state.range(1)), 1));
     const PlateLayout layout =
         LayoutOf(FortyEightStuds, painting->PaintWidth, painting->PaintHeight);
     int64_t plates = 0;

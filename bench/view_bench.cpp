@@ -1,6 +1,6 @@
 // The reduced picture of a view beside a baseline measured in the same run: Qt's
 // nearest-neighbour scaling of the same image to the same size, which reads far fewer pixels.
-#include "ui/area_sampling.h"
+#include "ui/widgets/area_sampling.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "export/ldraw_model.h"
 #include "export/parts_list.h"
 #include "export_paintings.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
 #include "export_paintings.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "export/parts_list.h"
 #include "export/wanted_list.h"
 #include "export_paintings.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>

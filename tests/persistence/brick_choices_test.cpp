@@ -3,7 +3,7 @@
 #include "persistence/ini_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
