@@ -17,18 +17,6 @@ int32_t PaletteRank(Colour32 colour, const PaletteColours& palette) {
     return index > 0 ? index : PaletteSize + 1;
 }
 
-int64_t PlatesAtLeast(int64_t surface) {
-    return (surface + LargestPlateSurface - 1) / LargestPlateSurface;
-}
-
-int64_t LowerBoundOf(const ColourRects& rects) {
-    int64_t bound = 0;
-    for (const int64_t surface : rects.RegionSurfaces) {
-        bound += PlatesAtLeast(surface);
-    }
-    return bound;
-}
-
 class PartsCounter {
 public:
     explicit PartsCounter(PartsList& parts) : parts_(parts) {}
@@ -87,7 +75,6 @@ PlateCover CoverBaseplate(const Bitmap32& bitmap, const Rect& baseplate) {
         CoverRectangle(rect.Bounds, cover.Plates);
         cover.Colours.resize(cover.Plates.size(), rect.Colour);
     }
-    cover.LowerBound = LowerBoundOf(rects);
     return cover;
 }
 
@@ -116,7 +103,6 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
             ++colour.Plates[static_cast<size_t>(cover.Plates[k].Size)];
             ++colour.PlateTotal;
         }
-        parts.PlateLowerBound += cover.LowerBound;
         parts.Covers.push_back(std::move(cover));
     }
     const BrickColourMap bricks(palette, choices);

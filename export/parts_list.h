@@ -20,7 +20,6 @@ class Bitmap32;
 struct PlateCover {
     std::vector<PlacedPlate> Plates;
     std::vector<Colour32> Colours; // per plate
-    int64_t LowerBound = 0;
 };
 
 PlateCover CoverBaseplate(const Bitmap32& bitmap, const Rect& baseplate);
@@ -43,14 +42,6 @@ struct PartsList {
     std::vector<ColourParts> Colours; // in palette order, foreign colours after
     std::vector<PlateCover> Covers;   // per baseplate, reading order; empty without studs
     int64_t PlateTotal = 0;
-    // Region surface / 64, rounded up, summed over the single-colour regions of each baseplate:
-    // no cover can use fewer plates.
-    int64_t PlateLowerBound = 0;
-
-    // Plates used per plate the lower bound allows; 1 when there are none.
-    double PlateRatio() const {
-        return PlateLowerBound > 0 ? static_cast<double>(PlateTotal) / PlateLowerBound : 1.0;
-    }
 };
 
 // The colours take the brick colours the choices give their palette entries (BrickColourMap).

@@ -77,7 +77,7 @@ TEST_P(PartsOfPainting, CountsEveryStudAndCoversEachBaseplateExactly) {
         }
     }
     EXPECT_EQ(bySize, parts.PlateTotal);
-    EXPECT_GE(parts.PlateTotal, parts.PlateLowerBound);
+    EXPECT_GE(parts.PlateTotal, PlateLowerBound(bitmap, layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,20 +118,6 @@ TEST_F(HandPicture, ASquareOfTwoByTwoIsOnePlate) {
 TEST_F(HandPicture, AStripOfOneByNineIsTwoPlates) {
     bitmap.FillRect(Rect{3, 10, 12, 11}, DefaultPalette[ColourBlue]);
     EXPECT_EQ(PlatesOf(DefaultPalette[ColourBlue]).size(), 2u);
-}
-
-TEST_F(HandPicture, BoundsEachRegionBySixtyFourStuds) {
-    // White is one region of 1024 - 100 studs; the 10 x 10 red square another.
-    bitmap.FillRect(Rect{10, 10, 20, 20}, DefaultPalette[ColourRed]);
-    EXPECT_EQ(Cover().LowerBound, (1024 - 100 + 63) / 64 + 2);
-}
-
-TEST_F(HandPicture, CountsTwoRegionsOfOneColourApart) {
-    // Regions touching only at a corner are two: plates cannot hold them together.
-    bitmap.FillRect(Rect{0, 0, 4, 4}, DefaultPalette[ColourBlack]);
-    bitmap.FillRect(Rect{4, 4, 8, 8}, DefaultPalette[ColourBlack]);
-    // White is one region around them.
-    EXPECT_EQ(Cover().LowerBound, 1 + 1 + (1024 - 32 + 63) / 64);
 }
 
 TEST(MakePartsList, NamesTheColoursByTheirPaletteRole) {
@@ -176,7 +162,7 @@ TEST(MakePartsList, ListsNoPlatesOnPegBaseplates) {
     const PartsList parts =
         MakePartsList(painting->PaintBitmap, painting->Palette, LayoutOf(FiftyPegs, 100, 100));
     EXPECT_EQ(parts.PlateTotal, 0);
-    EXPECT_EQ(parts.PlateLowerBound, 0);
+    EXPECT_TRUE(parts.Covers.empty());
     EXPECT_EQ(parts.Colours.front().StudsPerPlate.size(), 4u);
 }
 

@@ -175,7 +175,10 @@ TEST_F(RenderTool, WritesTheExportsOfEachPainting) {
     EXPECT_EQ(Errors, "");
     for (const char* stem : {"p-1", "p-2"}) {
         const std::string name = stem;
-        EXPECT_TRUE(test::ReadBytes(folder / (name + ".png")).starts_with("\x89PNG"));
+        const std::string png = test::ReadBytes(folder / (name + ".png"));
+        EXPECT_TRUE(png.starts_with("\x89PNG"));
+        // 96 dots per inch, as the window writes it, though the tool has no screen.
+        EXPECT_NE(png.find(std::string("pHYs\0\0\x0e\xc4\0\0\x0e\xc4\x01", 13)), std::string::npos);
         EXPECT_NE(test::ReadBytes(folder / (name + ".svg")).find("viewBox=\"0 0 96 64\""),
                   std::string::npos);
         const std::string csv = test::ReadBytes(folder / (name + ".csv"));
