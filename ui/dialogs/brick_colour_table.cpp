@@ -58,9 +58,8 @@ BrickColourTable::BrickColourTable(const PartsList& parts, const PaletteColours&
         for (const BrickColour& brick : BrickColours()) {
             list->addItem(QIcon(SwatchOf(brick.Colour, side)), ItemText(brick), brick.BrickLink);
         }
-        list->setCurrentIndex(index > 0 && choices_[index] > 0
-                                  ? std::max(0, list->findData(choices_[index]))
-                                  : 0);
+        list->setCurrentIndex(
+            index > 0 && choices_[index] > 0 ? std::max(0, list->findData(choices_[index])) : 0);
         // Only a palette colour has a choice to keep; the others are whatever they are nearest.
         list->setEnabled(index > 0);
         connect(list, &QComboBox::currentIndexChanged, this, [=, this](int item) {
