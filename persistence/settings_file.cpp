@@ -82,6 +82,21 @@ void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& v
     ini.Save(file);
 }
 
+BrickChoices LoadBrickChoices(const std::filesystem::path& file) {
+    try {
+        return ReadBrickChoices(IniFile::Load(file), SettingsSectionName);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void SaveBrickChoices(const std::filesystem::path& file, const BrickChoices& choices) {
+    EnsureFolder(file.parent_path());
+    IniFile ini = IniFile::Load(file);
+    WriteBrickChoices(ini, SettingsSectionName, choices);
+    ini.Save(file);
+}
+
 std::string ReadUpdatePageSetting(const std::filesystem::path& file) {
     try {
         return IniFile::Load(file).Read(SettingsSectionName, "Update page").value_or("");
