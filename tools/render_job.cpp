@@ -14,9 +14,12 @@
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "tools/render_batch.h"
 #include "tools/render_exports.h"
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 namespace brastelin {
 
@@ -88,7 +91,7 @@ void RenderPaintings(const RenderOptions& options) {
         random.Seed(*options.Seed);
         settings.CBRandom = false;
     }
-    for (int32_t number = 1; number <= options.Count; ++number) {
+    const auto make = [&](int32_t) -> const Painting& {
         if (!StartBrastelin(*painting, settings, random)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
                                      " cannot be made at " + std::to_string(size.Width) + " x " +
@@ -97,19 +100,26 @@ void RenderPaintings(const RenderOptions& options) {
                                      ": make the painting larger or the pen narrower");
         }
         RunEditScript(*painting, settings, options.Edits);
+        return *painting;
+    };
+    const auto write = [&](int32_t number, const Painting& made) {
         if (options.BitmapFile) {
             WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
-                            painting->PaintBitmap);
+                            made.PaintBitmap);
         }
         if (options.ProjectFile) {
             WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
-                             ProjectDataOf(*painting, settings));
+                             ProjectDataOf(made, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox,
+        WriteExports(options.Exports, made, settings.PlateBox,
                      [&](const std::filesystem::path& file) {
                          return OutputFile(file, number, options.Count);
                      });
-    }
+    };
+    const int32_t jobs =
+        options.Jobs > 0 ? options.Jobs
+                         : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    RenderBatch(options.Count, std::min(jobs, options.Count), make, write);
 }
 
 } // namespace brastelin
