@@ -2,7 +2,7 @@
 WERROR := $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build asan format format-check bench fuzz package bootstrap clean
+.PHONY: run test build asan format format-check bench fuzz fuzz-build package bootstrap clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -18,7 +18,7 @@ asan: bootstrap
 	cmake --preset asan -DBRASTELIN_WERROR=$(WERROR)
 	cmake --build --preset asan -j $(JOBS)
 
-test: format-check build asan
+test: format-check build asan fuzz-build
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
@@ -44,6 +44,11 @@ package: build
 fuzz:
 	@scripts/bootstrap --fuzz
 	scripts/fuzz
+
+# The fuzz targets are built, not run, by every test run, so that they keep building.
+fuzz-build:
+	@scripts/bootstrap --fuzz
+	scripts/fuzz --build-only
 
 clean:
 	rm -rf build

@@ -5,6 +5,7 @@
 #include "engine/painting.h"
 #include "engine/random_source.h"
 #include "ratio_report.h"
+#include "tests/support/fresh_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -14,19 +15,7 @@ namespace {
 
 using namespace brastelin;
 using bench::FillBaseline;
-
-// The parameters a fresh settings file gives.
-PaintSettings FreshSettings() {
-    PaintSettings s;
-    s.GridSize = 20;
-    s.WidthBar = 4;
-    s.IterBar = 5;
-    s.RatioBar = 30;
-    s.MaxCellBar = 40;
-    s.MinBar = 10;
-    s.CBEdge = true;
-    return s;
-}
+using test::FreshSettings;
 
 void CreatePainting(benchmark::State& state, PaintSettings settings, int paintType) {
     auto painting = std::make_unique<Painting>();
@@ -86,5 +75,8 @@ int main(int argc, char** argv) {
             {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
             {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 1.5},
             {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152", 10.0},
+            {"StackedProject/4800/4800", "FillBaseline/4800/4800", 4.0},
+            {"TiledProject/4800/4800", "FillBaseline/4800/4800", 10.0},
+            {"ZeroWidthProject/4800/4800", "FillBaseline/4800/4800", 30.0},
         });
 }

@@ -5,6 +5,7 @@
 #include "engine/seeded_painting.h"
 #include "export/parts_list.h"
 #include "ratio_report.h"
+#include "tests/support/fresh_settings.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -16,12 +17,9 @@ using namespace brastelin;
 constexpr int FortyEightStuds = 2;
 
 void PartsListWithPlates(benchmark::State& state) {
-    PaintSettings settings; // as a fresh settings file has them
-    settings.GridSize = 20;
-    settings.WidthBar = 4;
-    settings.IterBar = 5;
-    const auto painting = std::make_unique<Painting>(SeededPainting(
-        settings, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)), 1));
+    const auto painting = std::make_unique<Painting>(
+        SeededPainting(test::FreshSettings(), static_cast<int32_t>(state.range(0)),
+                       static_cast<int32_t>(state.range(1)), 1));
     const PlateLayout layout =
         LayoutOf(FortyEightStuds, painting->PaintWidth, painting->PaintHeight);
     double ratio = 0;

@@ -8,7 +8,7 @@
 #include "engine/random_source.h"
 #include "export/bitmap_image.h"
 #include "ratio_report.h"
-#include "ui/area_sampling.h"
+#include "ui/widgets/area_sampling.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,10 @@
 // of each view at its size in the window, beside the fill baseline of the same size. Before the
 // benchmarks, the window's peak resident size with a painting of the largest size.
 #include "ratio_report.h"
-#include "ui/application.h"
-#include "ui/image_view.h"
-#include "ui/main_window.h"
+#include "tests/support/temporary_home.h"
+#include "ui/support/application.h"
+#include "ui/widgets/image_view.h"
+#include "ui/window/main_window.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,9 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -144,17 +143,13 @@ BENCHMARK(ParameterChange)->Args({1200, 800})->Args({4800, 4800})->Apply(bench::
 
 int main(int argc, char** argv) {
     // A fresh start: the settings file is made anew in a home of the run's own.
-    QTemporaryDir home;
-    if (!home.isValid()) {
+    const test::TemporaryHome home;
+    if (!home.IsValid()) {
         return 1;
     }
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QStandardPaths::setTestModeEnabled(true);
 
     Application app(argc, argv);
     TForm1 window;

@@ -6,14 +6,15 @@
 namespace brastelin {
 
 // Every painting parameter, named after the control that holds it. The defaults are the values
-// the window shows before any settings are loaded.
+// the window shows before any settings are loaded; what each control accepts is in
+// persistence/parameter_ranges.h.
 struct PaintSettings {
-    int32_t GridSize = 16;   // 2 .. 32; grid step = 2 x position
-    int32_t MinBar = 10;     // 1 .. 80; smallest area in fifths of a percent
-    int32_t WidthBar = 12;   // 1 .. 40; pen width in pixels
-    int32_t IterBar = 3;     // 1 .. 7; depth of the four-way division
-    int32_t RatioBar = 30;   // 25 .. 40; division ratio x 10
-    int32_t MaxCellBar = 40; // 20 .. 80; largest side ratio x 10 (type 1), surface % (type 2)
+    int32_t GridSize = 16;   // grid step = 2 x position
+    int32_t MinBar = 10;     // smallest area in fifths of a percent
+    int32_t WidthBar = 12;   // pen width in pixels
+    int32_t IterBar = 3;     // depth of the four-way division
+    int32_t RatioBar = 30;   // division ratio x 10
+    int32_t MaxCellBar = 40; // largest side ratio x 10 (type 1), surface % (type 2)
 
     // Spin values are whole numbers held as floating point, as the spin edits hold them.
     double RedSpin = 10;
@@ -21,11 +22,11 @@ struct PaintSettings {
     double YellowSpin = 10;
     double WhiteSpin = 60;
     double BlackSpin = 10;
-    double HorSpin = 1200; // manual size, 48 .. 4800
+    double HorSpin = 1200; // manual size
     double VerSpin = 800;
-    int32_t PlateBox = 0; // baseplate choice 0 .. 7
-    double HorSize = 1;   // baseplates across, 1 .. 24
-    double VerSize = 1;   // baseplates down, 1 .. 24
+    int32_t PlateBox = 0; // baseplate choice
+    double HorSize = 1;   // baseplates across
+    double VerSize = 1;   // baseplates down
 
     bool CBAuto = true;      // automatic refresh
     bool CBMerge = false;    // merge aligned neighbours before colouring

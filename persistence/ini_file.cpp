@@ -1,6 +1,7 @@
 #include "persistence/ini_file.h"
 
 #include "persistence/ascii_text.h"
+#include "persistence/errors.h"
 #include "persistence/safe_file.h"
 #include "persistence/text_encoding.h"
 
@@ -183,7 +184,16 @@ std::string IniFile::Text() const {
 }
 
 void IniFile::Save(const std::filesystem::path& file) const {
-    WriteFileAtomically(file, Text());
+    const std::string text = Text();
+    // Line ends of two bytes, or a second encoding, can make a file that was read too large to
+    // read again; saving it would lose the settings at every later start.
+    if (text.size() > MaxFileBytes) {
+        throw FileError("Cannot write \"" + file.string() + "\": it would hold " +
+                        std::to_string(text.size()) + " bytes, more than the " +
+                        std::to_string(MaxFileBytes) +
+                        " bytes a settings file can have; the file is left as it was");
+    }
+    WriteFileAtomically(file, text);
 }
 
 } // namespace brastelin

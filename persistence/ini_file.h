@@ -56,7 +56,8 @@ public:
 
     std::string Text() const;
 
-    // Replaces the file atomically; throws FileError.
+    // Replaces the file atomically; throws FileError, and writes nothing, when the text would be
+    // larger than MaxFileBytes, which Load would refuse.
     void Save(const std::filesystem::path& file) const;
 
 private:

@@ -79,14 +79,8 @@ void ApplyProject(const ProjectData& project, Painting& painting, PaintSettings&
         const ProjectArea& area = project.Areas[static_cast<size_t>(slot) - 1];
         painting.Areas[slot] = area.Bounds;
         painting.AreaSizes[slot] = area.Size;
-        if (IsAreaColour(area.Colour)) {
-            painting.AreaColours[slot] = area.Colour;
-        }
-        // A name that matched nothing keeps the slot's colour; one that never had any has no
-        // palette entry to be drawn with.
-        if (!IsAreaColour(painting.AreaColours[slot])) {
-            painting.AreaColours[slot] = ColourWhite;
-        }
+        // No palette entry to draw any other index with.
+        painting.AreaColours[slot] = IsAreaColour(area.Colour) ? area.Colour : ColourWhite;
     }
 }
 

@@ -11,8 +11,7 @@ namespace brastelin {
 struct Painting;
 struct PaintSettings;
 
-// One `area` of a project: its rectangle, surface and colour index (0 when the colour name
-// matched none of the five).
+// One `area` of a project: its rectangle, surface and colour index.
 struct ProjectArea {
     Rect Bounds;
     int32_t Size = 0;
@@ -54,8 +53,8 @@ ProjectData ProjectDataOf(const Painting& painting, const PaintSettings& setting
 
 // Puts a project that was read into the painting model and the parameters, as the controls
 // would take each value (clamped to their ranges); unchecks merging. Slots above the project's
-// areas keep what they held; a slot left without a colour becomes white. Does not draw: see
-// RedrawPainting.
+// areas keep what they held; an area without one of the five colours becomes white. Does not
+// draw: see RedrawPainting.
 void ApplyProject(const ProjectData& project, Painting& painting, PaintSettings& settings);
 
 } // namespace brastelin

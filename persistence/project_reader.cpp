@@ -1,5 +1,6 @@
 #include "persistence/project_reader.h"
 
+#include "engine/overlapping_areas.h"
 #include "engine/painting.h"
 #include "persistence/ascii_text.h"
 #include "persistence/errors.h"
@@ -41,6 +42,7 @@ public:
         RequireSide("width", project.Width);
         RequireSide("height", project.Height);
         ReadAreas(Child(root, "areas"), project);
+        RequireNoOverlap(project);
         return project;
     }
 
@@ -64,13 +66,68 @@ private:
             Fail("it is not well-formed XML (" + Place(static_cast<ptrdiff_t>(nul)) +
                  ": a NUL byte, which XML does not allow)");
         }
-        const pugi::xml_parse_result result =
-            document_.load_buffer(text_.data(), text_.size(), pugi::parse_default);
+        // Declarations and text at the top level are kept as nodes, so that what the parser
+        // would pass over in silence can be refused.
+        const pugi::xml_parse_result result = document_.load_buffer(
+            text_.data(), text_.size(),
+            pugi::parse_default | pugi::parse_declaration | pugi::parse_fragment);
         if (!result) {
             Fail("it is not well-formed XML (" + Place(result.offset) + ": " +
                  result.description() + ")");
         }
-        return document_.document_element();
+        const pugi::xml_node root = RootOf(document_);
+        RequireSingleAttributes(root);
+        return root;
+    }
+
+    // The one element at the top, <dataset>, with nothing but a declaration before it and
+    // comments around it.
+    pugi::xml_node RootOf(const pugi::xml_document& document) const {
+        pugi::xml_node root;
+        for (pugi::xml_node node : document.children()) {
+            const std::string place = Place(node.offset_debug());
+            if (node.type() == pugi::node_declaration && node != document.first_child()) {
+                Fail("it is not well-formed XML (" + place +
+                     ": an XML declaration that is not at the start)");
+            }
+            if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+                Fail("it is not well-formed XML (" + place + ": text outside the root element)");
+            }
+            if (node.type() == pugi::node_element && root) {
+                Fail("it is not well-formed XML (" + place + ": " + Tag(node.name()) +
+                     " after the root element)");
+            }
+            if (node.type() == pugi::node_element) {
+                root = node;
+            }
+        }
+        if (!root) {
+            Fail("it is not well-formed XML (no root element)");
+        }
+        if (!SameNameIgnoringCase(root.name(), "dataset")) {
+            Fail("the root element (" + Place(root.offset_debug()) + ") is " + Tag(root.name()) +
+                 "; a project's is <dataset>");
+        }
+        return root;
+    }
+
+    // XML allows an attribute once per element; the parser does not check.
+    void RequireSingleAttributes(pugi::xml_node element) const {
+        for (pugi::xml_attribute attribute : element.attributes()) {
+            for (pugi::xml_attribute later = attribute.next_attribute(); later;
+                 later = later.next_attribute()) {
+                if (std::string_view(attribute.name()) == later.name()) {
+                    Fail("it is not well-formed XML (" + Place(element.offset_debug()) + ": " +
+                         Tag(element.name()) + " has the attribute " + attribute.name() +
+                         " twice)");
+                }
+            }
+        }
+        for (pugi::xml_node child : element.children()) {
+            if (child.type() == pugi::node_element) {
+                RequireSingleAttributes(child);
+            }
+        }
     }
 
     // The first child element of that name, in any case.
@@ -83,12 +140,16 @@ private:
         Fail("the element " + Tag(name) + " is missing");
     }
 
-    // All of an element's own text: a comment or a CDATA section may split it into pieces.
-    static std::string TextOf(pugi::xml_node element) {
+    // All of a value element's text: a comment or a CDATA section may split it into pieces.
+    // An element inside would be passed over, and the value read from what is around it.
+    std::string TextOf(pugi::xml_node element) const {
         std::string text;
         for (pugi::xml_node child : element.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 text += child.value();
+            } else if (child.type() == pugi::node_element) {
+                Fail(Tag(element.name()) + " (" + Place(child.offset_debug()) + ") holds " +
+                     Tag(child.name()) + "; only a value belongs there");
             }
         }
         return text;
@@ -181,7 +242,22 @@ private:
         const Rect bounds{numbers[0], numbers[1], numbers[2], numbers[3]};
         RequireInside(bounds, project, number);
         RequireUpright(bounds, number);
-        return ProjectArea{bounds, numbers[4], ColourIndexOf(TextOf(values[5]))};
+        return ProjectArea{bounds, numbers[4], ColourIndexOf(TextOf(values[5]), number)};
+    }
+
+    // The program's paintings tile their canvas. Areas stacked on each other would each be
+    // filled and outlined over the same pixels: a few thousand make a redraw take minutes.
+    void RequireNoOverlap(const ProjectData& project) const {
+        std::vector<Rect> bounds;
+        bounds.reserve(project.Areas.size());
+        for (const ProjectArea& area : project.Areas) {
+            bounds.push_back(area.Bounds);
+        }
+        if (const auto pair = FindOverlappingAreas(bounds)) {
+            Fail(AreaText(std::to_string(pair->first + 1), bounds[pair->first]) + " and " +
+                 AreaText(std::to_string(pair->second + 1), bounds[pair->second]) +
+                 " overlap; the areas of a painting meet only at their lines");
+        }
     }
 
     static std::string AreaText(const std::string& number, const Rect& bounds) {
@@ -212,15 +288,16 @@ private:
         }
     }
 
-    // 0 when the name is none of the five, which then keeps the slot's colour.
-    static int32_t ColourIndexOf(std::string_view text) {
+    // Any other name would leave the area the colour of whatever painting was shown before.
+    int32_t ColourIndexOf(std::string_view text, const std::string& number) const {
         const std::string_view name = TrimmedOf(text, LineBlanks);
         for (int32_t colour = ColourRed; colour <= ColourBlack; ++colour) {
             if (name == ColourNames[static_cast<size_t>(colour)]) {
                 return colour;
             }
         }
-        return 0;
+        Fail("<color> of area " + number + " holds " + Quoted(text) +
+             "; Red, Blue, Yellow, White or Black expected");
     }
 
     std::string_view text_;

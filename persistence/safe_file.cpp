@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint
 // The longest name most file systems take.
 constexpr size_t MaxNameBytes = 255;
 
+constexpr size_t SuffixDigits = 12;
+constexpr std::string_view TemporaryExtension = ".tmp";
+
 // The file's name with a random suffix, shortened where a long name would not leave room for it.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -104,6 +108,18 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     }
     name.resize(keep);
     return target.parent_path() / (name + suffix);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(TemporaryExtension)) {
+        return false;
+    }
+    name.remove_suffix(TemporaryExtension.size());
+    if (name.size() < SuffixDigits + 2 || name[name.size() - SuffixDigits - 1] != '.') {
+        return false;
+    }
+    return std::all_of(name.end() - SuffixDigits, name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // Links in a row beyond this are taken for a loop, as the system does.
@@ -147,8 +163,12 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::
     file_ = *behind;
     struct stat existing {};
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    // A rename would put a regular file in the place of a pipe or a device and report success.
+    if (exists && !S_ISREG(existing.st_mode)) {
+        throw FileError("Cannot write " + Quoted(target_) + ": it is not a file");
+    }
     // Replacing by rename would slip past a read-only mark, which the user set on purpose.
-    if (exists && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) {
+    if (exists && (existing.st_mode & S_IWUSR) == 0) {
         throw FileError("Cannot write " + Quoted(target_) + ": the file is read-only");
     }
     for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -158,7 +178,13 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::
             Fail(errno);
         }
     }
-    if (exists && S_ISREG(existing.st_mode)) {
+    if (exists) {
+        // The owner first: a change of owner clears the set-id bits that fchmod then restores.
+        // Only root may give a file away; anyone else keeps its group where they belong to it
+        // and becomes its owner, as with a new file.
+        const bool ownerKept = ::fchown(fd_, existing.st_uid, existing.st_gid) == 0 ||
+                               ::fchown(fd_, static_cast<uid_t>(-1), existing.st_gid) == 0;
+        static_cast<void>(ownerKept);
         ::fchmod(fd_, existing.st_mode & 07777);
     }
 }
@@ -211,6 +237,17 @@ void WriteFileAtomically(const std::filesystem::path& file, const std::string& t
     AtomicFileWriter writer(file);
     writer.Write(text);
     writer.Commit();
+}
+
+void RemoveTemporaryLeftovers(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code entryError;
+        if (IsTemporaryName(entry.path().filename().string()) &&
+            entry.symlink_status(entryError).type() == std::filesystem::file_type::regular) {
+            std::filesystem::remove(entry.path(), entryError);
+        }
+    }
 }
 
 } // namespace brastelin

@@ -18,8 +18,10 @@ std::optional<std::string> ReadWholeFileIfPresent(const std::filesystem::path& f
 
 // Writes a file so that a failed or interrupted save never destroys the previous one: the bytes
 // go to a new file beside the target, which replaces the target only on Commit. A target marked
-// read-only is refused, the new file keeps the permissions of the one it replaces, and a target
-// that is a link keeps pointing to the file that now holds the new contents.
+// read-only, or one that is not a regular file (a folder, a pipe, a device), is refused; the new
+// file keeps the owner, group and permissions of the one it replaces, and a target that is a
+// symbolic link keeps pointing to the file that now holds the new contents. A file of several
+// hard links is replaced under the name saved through only; its other names keep the old file.
 // Every failure throws FileError naming the target.
 class AtomicFileWriter {
 public:
@@ -43,5 +45,10 @@ private:
 
 // Writes the whole text as the new contents of a file, as above.
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& text);
+
+// Removes what an AtomicFileWriter killed before its Commit left in the folder: regular files
+// named like its new files, "<name>.<12 hexadecimal digits>.tmp". Quietly leaves what it cannot
+// remove.
+void RemoveTemporaryLeftovers(const std::filesystem::path& folder);
 
 } // namespace brastelin

@@ -6,6 +6,8 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace brastelin {
 
@@ -20,6 +22,21 @@ namespace {
 SettingsLoad Unusable(const std::string& problem) {
     return SettingsLoad{InitialSettingsValues(),
                         problem + "; the program's initial settings are used instead"};
+}
+
+std::string FallbackNotice(const std::filesystem::path& file, const IniFile& ini,
+                           std::string_view section, const std::vector<std::string>& keys) {
+    const std::string name = "[" + std::string(section) + "]";
+    if (!ini.HasSection(section)) {
+        return SettingsFileProblem(file, "it has no " + name +
+                                             " section; every key takes its fallback value");
+    }
+    std::string list;
+    for (const std::string& key : keys) {
+        list += (list.empty() ? "" : ", ") + key;
+    }
+    return SettingsFileProblem(file, name + " gives no usable value for " + list +
+                                         "; fallback values are used");
 }
 
 // A file of blank lines holds no keys, as a missing one; otherwise it must have a section the
@@ -47,6 +64,11 @@ SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_vie
     SettingsLoad load = ReadSettingsValues(ini, section);
     if (!load.Error.empty()) {
         load.Error = SettingsFileProblem(file, load.Error);
+    }
+    // A missing or empty file is a fresh start; in a file that holds settings, a fallback means
+    // a key lost to a typing error, which would otherwise only show as a magenta swatch.
+    if (bytes && !ini.IsBlank() && !load.FallbackKeys.empty()) {
+        load.Notice = FallbackNotice(file, ini, section, load.FallbackKeys);
     }
     return load;
 }

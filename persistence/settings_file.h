@@ -17,7 +17,8 @@ std::string SettingsFileProblem(const std::filesystem::path& file, const std::st
 // from starting: a missing file, or one of blank lines, gives the fallbacks; a file that cannot
 // be read, or has neither [Settings] nor [Defaults], gives the initial values and an Error; a bad
 // colour text gives the values read so far, fallbacks for the rest, and an Error. Error names the
-// file. Never waits on a file that is not a regular one, such as a named pipe.
+// file. Keys that took their fallbacks in a file that holds settings are named in Notice, with
+// the file. Never waits on a file that is not a regular one, such as a named pipe.
 SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_view section);
 
 // Writes every key to [Settings], keeping everything else in the file, and creates the folder

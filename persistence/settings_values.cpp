@@ -63,13 +63,36 @@ std::string SpinText(double value) {
     return std::string(text, result.ptr);
 }
 
-std::optional<int32_t> ReadNumber(const IniFile::Section& values, std::string_view key) {
-    const auto text = values.Read(key);
-    return text ? ParseWholeNumber(*text) : std::nullopt;
-}
+// The section's values, noting each key that had to take its fallback.
+class StoredValues {
+public:
+    StoredValues(const IniFile::Section& values, std::vector<std::string>& fallbackKeys)
+        : values_(values), fallbackKeys_(fallbackKeys) {}
 
-void ReadParameter(const IniFile::Section& values, const ParameterKey& key, PaintSettings& paint) {
-    const auto number = ReadNumber(values, key.Name);
+    std::optional<int32_t> Number(std::string_view key) const {
+        const auto text = values_.Read(key);
+        const auto number = text ? ParseWholeNumber(*text) : std::nullopt;
+        if (!number) {
+            fallbackKeys_.emplace_back(key);
+        }
+        return number;
+    }
+
+    std::string ColourText(const std::string& key) const {
+        const auto text = values_.Read(key);
+        if (!text) {
+            fallbackKeys_.push_back(key);
+        }
+        return text.value_or(FallbackColourText);
+    }
+
+private:
+    const IniFile::Section& values_;
+    std::vector<std::string>& fallbackKeys_;
+};
+
+void ReadParameter(const StoredValues& values, const ParameterKey& key, PaintSettings& paint) {
+    const auto number = values.Number(key.Name);
     if (!number) {
         return;
     }
@@ -132,18 +155,19 @@ const std::vector<std::string>& SettingsKeys() {
 }
 
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
-    SettingsLoad load{FallbackSettingsValues(), {}};
+    SettingsLoad load{FallbackSettingsValues(), {}, {}};
     SettingsValues& values = load.Values;
-    const IniFile::Section stored = file.ReadSection(section);
-    values.Skin = ReadNumber(stored, "Skin").value_or(values.Skin);
-    values.PaintType = PaintTypeOf(ReadNumber(stored, "Type").value_or(1));
+    const IniFile::Section sectionValues = file.ReadSection(section);
+    const StoredValues stored(sectionValues, load.FallbackKeys);
+    values.Skin = stored.Number("Skin").value_or(values.Skin);
+    values.PaintType = PaintTypeOf(stored.Number("Type").value_or(1));
     for (const ParameterKey& key : ParameterKeys) {
         ReadParameter(stored, key, values.Paint);
     }
     for (int n = 1; n <= PaletteSize; ++n) {
         const std::string key = ColourKey(n);
         try {
-            values.Colours[n] = Hex2Color(stored.Read(key).value_or(FallbackColourText));
+            values.Colours[n] = Hex2Color(stored.ColourText(key));
         } catch (const ColourTextError& error) {
             load.Error = "[" + std::string(section) + "] " + key + ": " + error.what();
             break;

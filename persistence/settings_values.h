@@ -38,11 +38,14 @@ SettingsValues InitialSettingsValues();
 const std::vector<std::string>& SettingsKeys();
 
 // Values read from one section, each key clamped as its control would; a missing key or a text
-// that is not a number gives the fallback. Error is empty unless a colour text is bad: the colours
-// from that one on keep their fallbacks and Error names the key and the text.
+// that is not a number gives the fallback, and FallbackKeys names it. Error is empty unless a
+// colour text is bad: the colours from that one on keep their fallbacks and Error names the key
+// and the text. Notice, filled in by whoever knows the file, tells of the fallbacks.
 struct SettingsLoad {
     SettingsValues Values;
     std::string Error;
+    std::vector<std::string> FallbackKeys;
+    std::string Notice;
 };
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section);
 

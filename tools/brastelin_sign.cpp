@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,28 +37,56 @@ std::string Trimmed(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// Creates the file for this user alone; refuses to replace one that exists.
-void WriteNewFile(const std::string& file, const std::string& text, mode_t mode) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-        throw std::runtime_error("Cannot create \"" + file + "\": " + std::strerror(errno));
+// A file created anew, never one that existed; removed again unless Keep is called.
+class NewFile {
+public:
+    NewFile(std::string name, mode_t mode) : name_(std::move(name)) {
+        fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0) {
+            throw std::runtime_error("Cannot create \"" + name_ + "\": " + std::strerror(errno));
+        }
     }
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (::close(fd) != 0 || !written) {
-        ::unlink(file.c_str());
-        throw std::runtime_error("Cannot write \"" + file + "\"");
+    ~NewFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(name_.c_str());
+        }
     }
-}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    void Write(const std::string& text) {
+        if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            throw std::runtime_error("Cannot write \"" + name_ + "\"");
+        }
+    }
+    void Keep() {
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0) {
+            ::unlink(name_.c_str());
+            throw std::runtime_error("Cannot write \"" + name_ + "\"");
+        }
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
 
 int KeyGen(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         throw UsageError("keygen takes the name of the secret key file");
     }
-    const std::string& secretFile = arguments[0];
+    // Both files are claimed before either is written, so that a key file in the way leaves
+    // nothing behind and a retry after removing it succeeds.
+    NewFile secretFile(arguments[0], 0600);
+    NewFile publicFile(arguments[0] + ".pub", 0644);
     const UpdateKeyPair pair = MakeUpdateKeyPair();
     const std::string publicText = Base64Of(pair.Public);
-    WriteNewFile(secretFile, Base64Of(pair.Secret) + "\n", 0600);
-    WriteNewFile(secretFile + ".pub", publicText + "\n", 0644);
+    secretFile.Write(Base64Of(pair.Secret) + "\n");
+    publicFile.Write(publicText + "\n");
+    secretFile.Keep();
+    publicFile.Keep();
     std::cout << publicText << "\n";
     return 0;
 }

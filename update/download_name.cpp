@@ -8,8 +8,15 @@ constexpr qsizetype MaxNameBytes = 255; // what common file systems hold
 
 bool IsPlainZipName(const QString& name) {
     const bool unsafeCharacter = std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-               c == u':';
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return c == u':';
+        }
     });
     return !unsafeCharacter && !name.contains(QStringLiteral("..")) && !name.startsWith(u'.') &&
            name.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive) &&

@@ -24,12 +24,6 @@ int StatusOf(QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-bool IsRedirect(QNetworkReply* reply) {
-    const int status = StatusOf(reply);
-    return status >= 300 && status < 400 &&
-           reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
-}
-
 QString Shown(const QUrl& url) {
     return url.toDisplayString(QUrl::RemoveUserInfo);
 }
@@ -52,6 +46,13 @@ UpdateClient::UpdateClient(QUrl page, QString runningVersion, UpdateConnection c
         Fail(UpdateError::TimedOut,
              tr("No data for %1 seconds.").arg(connection_.StallTimeout.count() / 1000.0));
     });
+    // A server may keep a page coming a byte at a time, never quite stalling.
+    pageDeadline_.setSingleShot(true);
+    pageDeadline_.setInterval(connection_.PageDeadline);
+    connect(&pageDeadline_, &QTimer::timeout, this, [this] {
+        Fail(UpdateError::TimedOut, tr("The update page was not read within %1 seconds.")
+                                        .arg(connection_.PageDeadline.count() / 1000.0));
+    });
 }
 
 UpdateClient::~UpdateClient() {
@@ -73,6 +74,7 @@ void UpdateClient::DownloadTo(const QString& file) {
 void UpdateClient::ReadPage() {
     step_ = Step::Page;
     redirections_ = 0;
+    pageDeadline_.start();
     Fetch(page_);
 }
 
@@ -89,6 +91,7 @@ void UpdateClient::Fetch(const QUrl& url) {
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     reply_ = network_->get(request);
+    reply_->setReadBufferSize(ReadBufferBytes);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &UpdateClient::MetaDataChanged);
     connect(reply_, &QNetworkReply::readyRead, this, &UpdateClient::ReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &UpdateClient::Finished);
@@ -114,7 +117,8 @@ qint64 UpdateClient::Limit() const {
 }
 
 void UpdateClient::MetaDataChanged() {
-    if (StatusOf(reply_) >= 300) { // a redirect or an error: its body is not what was asked for
+    if (StatusOf(reply_) >= 300) {
+        ActOnStatus();
         return;
     }
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
@@ -131,53 +135,93 @@ void UpdateClient::MetaDataChanged() {
 
 void UpdateClient::ReadyRead() {
     stall_.start();
-    // The bodies of redirects and error answers are of no use.
     if (StatusOf(reply_) >= 300) {
-        reply_->readAll();
+        ActOnStatus();
         return;
     }
-    const QByteArray block = reply_->readAll();
+    while (reply_ && reply_->bytesAvailable() > 0) {
+        if (!Take(reply_->read(ReadBufferBytes))) {
+            return;
+        }
+    }
+}
+
+// Adds a block to the page or the download; false when that ended the transfer.
+bool UpdateClient::Take(const QByteArray& block) {
     const qint64 total = (step_ == Step::Page ? pageBytes_.size() : received_) + block.size();
     if (total > Limit()) {
         FailTooLarge();
-        return;
+        return false;
     }
     if (step_ == Step::Page) {
         pageBytes_ += block;
-        return;
+        return true;
     }
     try {
         writer_->Write(block.constData(), static_cast<size_t>(block.size()));
     } catch (const std::exception& error) {
         Fail(UpdateError::CannotWrite, QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
     signed_->Add(block.constData(), static_cast<size_t>(block.size()));
     received_ = total;
     emit Download(announced_, received_);
+    // A trickle never stalls; it is held to an average rate instead.
+    const qint64 elapsed = fileClock_.elapsed();
+    if (elapsed > connection_.RateGrace.count() &&
+        received_ * 1000 < connection_.LeastBytesPerSecond * elapsed) {
+        Fail(UpdateError::TooSlow, tr("%1 bytes in %2 seconds; at least %3 bytes a second are "
+                                      "needed.")
+                                       .arg(received_)
+                                       .arg(elapsed / 1000.0)
+                                       .arg(connection_.LeastBytesPerSecond));
+        return false;
+    }
+    return true;
 }
 
 void UpdateClient::Finished() {
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    stall_.stop();
-    reply->deleteLater();
-    if (IsRedirect(reply)) {
-        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        Follow(reply->url().resolved(target));
+    if (StatusOf(reply_) >= 300) {
+        ActOnStatus();
         return;
     }
+    QNetworkReply* reply = Release();
     if (reply->error() != QNetworkReply::NoError) {
-        const int status = StatusOf(reply);
-        Fail(UpdateError::NoConnection,
-             status != 0
-                 ? tr("The server answered %1 %2.")
-                       .arg(status)
-                       .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                 : reply->errorString());
+        Fail(UpdateError::NoConnection, reply->errorString());
         return;
     }
     step_ == Step::Page ? PageFinished(reply->url()) : FileFinished();
+}
+
+// A redirect or an error answer: its status and headers say everything, so its body, which may
+// be endless, is not read.
+void UpdateClient::ActOnStatus() {
+    const int status = StatusOf(reply_);
+    const QString answer =
+        tr("The server answered %1 %2")
+            .arg(status)
+            .arg(reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    const QUrl target = QUrl::fromEncoded(reply_->rawHeader("Location"));
+    const QUrl url = reply_->url();
+    Release();
+    if (status >= 400) {
+        Fail(UpdateError::NoConnection, answer + u'.');
+    } else if (target.isEmpty()) {
+        Fail(UpdateError::NoConnection, tr("%1 without the address to go to.").arg(answer));
+    } else {
+        Follow(url.resolved(target));
+    }
+}
+
+// Takes the reply out of the client and abandons its transfer: it is deleted once control is
+// back in the event loop, so it may still be read until then.
+QNetworkReply* UpdateClient::Release() {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    stall_.stop();
+    reply->disconnect(this);
+    reply->deleteLater(); // which ends its transfer; abort() would report a second error
+    return reply;
 }
 
 void UpdateClient::PageFinished(const QUrl& url) {
@@ -191,6 +235,7 @@ void UpdateClient::PageFinished(const QUrl& url) {
 }
 
 void UpdateClient::PageRead(const UpdatePage& page, const QUrl& url) {
+    pageDeadline_.stop();
     info_ = page;
     step_ = file_.isEmpty() ? Step::Idle : Step::File;
     emit AfterGetInfo();
@@ -198,6 +243,11 @@ void UpdateClient::PageRead(const UpdatePage& page, const QUrl& url) {
         Fail(UpdateError::MissingVersion, info_.ProductName.isEmpty()
                                               ? tr("The page gives no product name.")
                                               : tr("The page gives no version."));
+        return;
+    }
+    if (info_.ProductName != QLatin1String(UpdateProductName)) {
+        Fail(UpdateError::OtherProduct,
+             tr("It offers \"%1\", not %2.").arg(info_.ProductName, UpdateProductName));
         return;
     }
     const std::optional<bool> newer = IsNewerVersion(info_.Version, runningVersion_);
@@ -227,19 +277,28 @@ void UpdateClient::StartFile(const QUrl& pageUrl) {
         Fail(UpdateError::SignatureRefused, tr("The page carries no signature."));
         return;
     }
+    // Known before a single byte is fetched: a signature that cannot verify anything.
+    const auto signature = SignatureOf(info_.Signature.toStdString());
+    if (!signature) {
+        Fail(UpdateError::SignatureRefused, tr("The page's signature is not a signature."));
+        return;
+    }
+    signature_ = *signature;
     step_ = Step::File;
     redirections_ = 0;
     announced_ = -1;
     received_ = 0;
     emit BeforeDownload(file_);
+    const std::filesystem::path file(file_.toStdU16String());
+    RemoveTemporaryLeftovers(file.parent_path());
     try {
-        writer_ = std::make_unique<AtomicFileWriter>(std::filesystem::path(file_.toStdU16String()));
+        writer_ = std::make_unique<AtomicFileWriter>(file);
     } catch (const std::exception& error) {
         Fail(UpdateError::CannotWrite, QString::fromUtf8(error.what()));
         return;
     }
-    signed_ = std::make_unique<SignedUpdate>(info_.ProductName.toStdString(),
-                                             info_.Version.toStdString());
+    signed_ = std::make_unique<SignedUpdate>(UpdateProductName, info_.Version.toStdString());
+    fileClock_.start();
     Fetch(pageUrl.resolved(QUrl(info_.Download)));
 }
 
@@ -249,7 +308,7 @@ void UpdateClient::FileFinished() {
              tr("The download ended after %1 of %2 bytes.").arg(received_).arg(announced_));
         return;
     }
-    if (!signed_->Verify(info_.Signature.toStdString(), connection_.Key)) {
+    if (!signed_->Verify(signature_, connection_.Key)) {
         Fail(UpdateError::SignatureRefused,
              tr("The file is not the one signed for version %1.").arg(info_.Version));
         return;
@@ -291,12 +350,9 @@ void UpdateClient::FailTooLarge() {
 // Abandons the transfer under way; the temporary file of a download goes with its writer.
 void UpdateClient::Drop() {
     stall_.stop();
+    pageDeadline_.stop();
     if (reply_) {
-        QNetworkReply* reply = reply_;
-        reply_ = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+        Release();
     }
     writer_.reset();
     signed_.reset();

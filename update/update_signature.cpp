@@ -57,6 +57,10 @@ std::optional<UpdateSecretKey> SecretKeyOf(std::string_view base64) {
     return Decoded<crypto_sign_SECRETKEYBYTES>(base64);
 }
 
+std::optional<UpdateSignature> SignatureOf(std::string_view base64) {
+    return Decoded<crypto_sign_BYTES>(base64);
+}
+
 SignedUpdate::SignedUpdate(std::string_view productName, std::string_view version) {
     StartSodium();
     crypto_sign_init(&state_);
@@ -78,17 +82,12 @@ void SignedUpdate::Add(const void* bytes, size_t size) {
     crypto_sign_update(&state_, static_cast<const unsigned char*>(bytes), size);
 }
 
-bool SignedUpdate::Verify(std::string_view signatureBase64, const UpdatePublicKey& key) {
-    const auto signature = Decoded<crypto_sign_BYTES>(signatureBase64);
-    if (!signature) {
-        return false;
-    }
-    std::array<unsigned char, crypto_sign_BYTES> bytes = *signature;
-    return crypto_sign_final_verify(&state_, bytes.data(), key.data()) == 0;
+bool SignedUpdate::Verify(const UpdateSignature& signature, const UpdatePublicKey& key) {
+    return crypto_sign_final_verify(&state_, signature.data(), key.data()) == 0;
 }
 
 std::string SignedUpdate::Sign(const UpdateSecretKey& key) {
-    std::array<unsigned char, crypto_sign_BYTES> signature{};
+    UpdateSignature signature{};
     crypto_sign_final_create(&state_, signature.data(), nullptr, key.data());
     return Base64Of(signature);
 }

@@ -11,6 +11,7 @@ namespace brastelin {
 
 using UpdatePublicKey = std::array<unsigned char, crypto_sign_PUBLICKEYBYTES>;
 using UpdateSecretKey = std::array<unsigned char, crypto_sign_SECRETKEYBYTES>;
+using UpdateSignature = std::array<unsigned char, crypto_sign_BYTES>;
 
 struct UpdateKeyPair {
     UpdatePublicKey Public{};
@@ -28,6 +29,7 @@ template <size_t N> std::string Base64Of(const std::array<unsigned char, N>& byt
 }
 std::optional<UpdatePublicKey> PublicKeyOf(std::string_view base64);
 std::optional<UpdateSecretKey> SecretKeyOf(std::string_view base64);
+std::optional<UpdateSignature> SignatureOf(std::string_view base64);
 
 // What an update signature covers: the product name and the version, each with its length in
 // front so that no other pair of texts gives the same bytes, then the bytes of the download file.
@@ -39,8 +41,8 @@ public:
 
     void Add(const void* bytes, size_t size);
 
-    // Whether the base64 signature is the key's over everything added. Ends the check: call once.
-    [[nodiscard]] bool Verify(std::string_view signatureBase64, const UpdatePublicKey& key);
+    // Whether the signature is the key's over everything added. Ends the check: call once.
+    [[nodiscard]] bool Verify(const UpdateSignature& signature, const UpdatePublicKey& key);
     // The base64 signature over everything added. Ends the check: call once.
     std::string Sign(const UpdateSecretKey& key);
 

@@ -3,6 +3,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
+#include "tests/support/fresh_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +15,8 @@ namespace {
 
 // A fresh settings file's grid; the border line is kept so that every area shows its fill.
 PaintSettings FreshGrid(int32_t minBar, std::array<double, 4> shares) {
-    PaintSettings s;
-    s.GridSize = 20;
-    s.WidthBar = 4;
-    s.MaxCellBar = 40;
+    PaintSettings s = test::FreshSettings();
     s.MinBar = minBar;
-    s.CBEdge = true;
     s.RedSpin = shares[0];
     s.BlueSpin = shares[1];
     s.YellowSpin = shares[2];

@@ -8,6 +8,7 @@
 #include "engine/post_process.h"
 #include "engine/random_source.h"
 #include "test_paintings.h"
+#include "tests/support/fresh_settings.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -37,14 +38,7 @@ uint64_t PictureHash(const Bitmap32& bitmap) {
 }
 
 PaintSettings Fresh() {
-    PaintSettings s;
-    s.GridSize = 20;
-    s.WidthBar = 4;
-    s.IterBar = 5;
-    s.RatioBar = 30;
-    s.MaxCellBar = 40;
-    s.MinBar = 10;
-    s.CBEdge = true;
+    PaintSettings s = test::FreshSettings();
     s.CBRandom = false;
     return s;
 }

@@ -3,7 +3,7 @@
 #include "export/parts_list.h"
 #include "export_paintings.h"
 #include "persistence/errors.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QImage>
 #include <QPainter>

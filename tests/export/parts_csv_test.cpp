@@ -1,7 +1,7 @@
 #include "engine/bitmap32.h"
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

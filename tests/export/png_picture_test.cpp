@@ -2,7 +2,7 @@
 #include "export/png_picture.h"
 #include "export_paintings.h"
 #include "persistence/errors.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QImage>
 #include <QImageReader>

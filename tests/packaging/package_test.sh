@@ -49,7 +49,7 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$(sed -n 's/.*ProductVersion = "\(.*\)".*/\1/p' \
-  "$(dirname "$0")/../../ui/product.h")" ]] || fail "package version differs from the program's"
+  "$(dirname "$0")/../../ui/support/product.h")" ]] || fail "package version differs from the program's"
 
 # Install and remove in a scratch root; nothing may be left behind.
 root="$work/root"

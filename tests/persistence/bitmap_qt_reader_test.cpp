@@ -3,7 +3,7 @@
 #include "engine/painting.h"
 #include "engine/random_source.h"
 #include "persistence/bitmap_writer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #include "engine/bitmap32.h"
 #include "persistence/bitmap_writer.h"
 #include "persistence/errors.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

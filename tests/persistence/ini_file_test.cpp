@@ -1,6 +1,6 @@
 #include "persistence/errors.h"
 #include "persistence/ini_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "persistence/errors.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +26,13 @@ TEST(ProjectReader, FollowsTheLookupRulesOfAHandEditedFile) {
     EXPECT_EQ(project.Colours[6], 0x302010u);
     ASSERT_EQ(project.Areas.size(), 2u);
     EXPECT_EQ(project.Areas[0], (ProjectArea{Rect{3, 2, 150, 198}, 29008, ColourBlue}));
-    EXPECT_EQ(project.Areas[1].Colour, 0); // "red" is not "Red"
+    EXPECT_EQ(project.Areas[1].Colour, ColourYellow);
 }
 
 TEST(ProjectReader, AppliesAsTheControlsWouldTakeIt) {
     Painting painting;
     PaintSettings settings;
     settings.CBMerge = true;
-    painting.AreaColours[2] = ColourYellow;
     painting.Areas[3] = Rect{1, 2, 3, 4};
     ApplyProject(ReadProjectFile(Data / "project_hand_edited.xml"), painting, settings);
 
@@ -49,16 +48,8 @@ TEST(ProjectReader, AppliesAsTheControlsWouldTakeIt) {
     EXPECT_EQ(painting.Palette[6], 0xFF102030u);
     EXPECT_EQ(painting.AreaCount, 2);
     EXPECT_EQ(painting.Areas[2], (Rect{150, 2, 298, 198}));
-    EXPECT_EQ(painting.AreaColours[2], ColourYellow); // an unknown name keeps the colour
+    EXPECT_EQ(painting.AreaColours[2], ColourYellow);
     EXPECT_EQ(painting.Areas[3], (Rect{1, 2, 3, 4})); // above AreaCount: untouched
-}
-
-TEST(ProjectReader, ASlotThatNeverHadAColourBecomesWhite) {
-    ProjectData project = ReadProjectFile(Data / "project_hand_edited.xml");
-    Painting painting;
-    PaintSettings settings;
-    ApplyProject(project, painting, settings);
-    EXPECT_EQ(painting.AreaColours[2], ColourWhite);
 }
 
 TEST(ProjectReader, AnEmptyAreasReadsAsNoAreas) {
@@ -137,6 +128,26 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
         {Replaced(valid, "<bottom>198</bottom>", "<bottom>-1</bottom>"),
          {"area 1", "<bottom> less than <top>"}},
         {std::string(1, '\0') + valid, {"line 1, column 1", "NUL"}},
+        // What the parser would pass over in silence.
+        {Replaced(Replaced(valid, "<dataset>", "<painting>"), "</dataset>", "</painting>"),
+         {"root element (line 2", "<painting>", "<dataset>"}},
+        {valid + "<dataset/>", {"line 47", "<dataset> after the root element"}},
+        {valid + "text", {"line 46", "text outside the root element"}},
+        {"text" + valid, {"line 1", "text outside the root element"}},
+        {Replaced(valid, "<dataset>", "<?xml version=\"1.0\"?><dataset>"),
+         {"line 2", "declaration that is not at the start"}},
+        {valid + "<?xml version=\"1.0\"?>", {"line 47", "declaration that is not at the start"}},
+        {Replaced(valid, "<area number=\"2\">", "<area number=\"2\" number=\"3\">"),
+         {"line 37", "<area> has the attribute number twice"}},
+        {Replaced(valid, "<width>300</width>", "<width>300<x/></width>"),
+         {"<width> (line 4", "holds <x>"}},
+        {Replaced(valid, "<left>150</left>", "<left>1<b>5</b>0</left>"),
+         {"<left> (line 38", "holds <b>"}},
+        {Replaced(valid, "<color>Blue</color>", "<color>Purple</color>"),
+         {"<color> of area 2", "\"Purple\"", "Red, Blue, Yellow, White or Black"}},
+        {Replaced(valid, "<color>Blue</color>", "<color>blue</color>"), {"\"blue\""}},
+        {Replaced(valid, "<left>150</left>", "<left>149</left>"),
+         {"area 1 (2, 2, 150, 198) and area 2 (149, 2, 298, 198) overlap"}},
         {Replaced(valid, "<black>", std::string("<black>1") + '\0'), {"line 24, column 11", "NUL"}},
     };
     for (const BadProject& bad : cases) {

@@ -5,7 +5,7 @@
 #include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 #include "persistence/errors.h"
 #include "persistence/folders.h"
 #include "persistence/safe_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -89,15 +90,99 @@ TEST(AtomicFileWriter, SavesUnderTheLongestNamesTheFileSystemTakes) {
     }
 }
 
-TEST(AtomicFileWriter, RefusesAReadOnlyFileAndAFolderInTheWay) {
+TEST(AtomicFileWriter, RefusesAReadOnlyFile) {
     test::TempFolder folder;
     test::WriteBytes(folder / "ro.txt", "kept");
     ::chmod((folder / "ro.txt").c_str(), 0444);
     EXPECT_THROW(WriteFileAtomically(folder / "ro.txt", "new"), FileError);
     EXPECT_EQ(test::ReadBytes(folder / "ro.txt"), "kept");
-    std::filesystem::create_directory(folder / "dir.txt");
-    EXPECT_THROW(WriteFileAtomically(folder / "dir.txt", "new"), FileError);
-    EXPECT_EQ(test::FileCount(folder.Path()), 2u);
+    EXPECT_EQ(test::FileCount(folder.Path()), 1u);
+}
+
+// A rename over a pipe or a device would put a regular file in its place and report success.
+TEST(AtomicFileWriter, RefusesEveryTargetThatIsNotARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::filesystem::file_type kept;
+    } cases[] = {
+        {"a folder", [](const auto& p) { std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        {"a named pipe", [](const auto& p) { test::MakeNamedPipe(p); },
+         std::filesystem::file_type::fifo},
+        {"a link to a device",
+         [](const auto& p) { std::filesystem::create_symlink("/dev/null", p); },
+         std::filesystem::file_type::character},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        const std::filesystem::path target = folder / "p.bmp";
+        c.make(target);
+        try {
+            WriteFileAtomically(target, "new");
+            ADD_FAILURE() << c.what << " was replaced";
+        } catch (const FileError& error) {
+            EXPECT_NE(std::string(error.what()).find(target.string() + "\": it is not a file"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(std::filesystem::status(target).type(), c.kept) << c.what;
+        EXPECT_EQ(test::FileCount(folder.Path()), 1u) << c.what;
+    }
+}
+
+// Only root can give a file to another user, so only a save as root shows that it does.
+TEST(AtomicFileWriter, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give the file to another user";
+    }
+    test::TempFolder folder;
+    test::WriteBytes(folder / "f.xml", "previous");
+    ASSERT_EQ(::chown((folder / "f.xml").c_str(), 4321, 8765), 0);
+    ::chmod((folder / "f.xml").c_str(), 0640);
+    WriteFileAtomically(folder / "f.xml", "new");
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / "f.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// The save is a rename, so the name saved through gets a file of its own.
+TEST(AtomicFileWriter, ASaveThroughOneHardLinkLeavesTheOtherNamesTheOldFile) {
+    test::TempFolder folder;
+    test::WriteBytes(folder / "a.xml", "previous");
+    std::filesystem::create_hard_link(folder / "a.xml", folder / "b.xml");
+    WriteFileAtomically(folder / "a.xml", "new");
+    EXPECT_EQ(test::ReadBytes(folder / "a.xml"), "new");
+    EXPECT_EQ(test::ReadBytes(folder / "b.xml"), "previous");
+}
+
+TEST(RemoveTemporaryLeftovers, RemovesOnlyTheWritersUnfinishedFiles) {
+    test::TempFolder folder;
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"BrastelinUpdate.zip.0123456789ab.tmp", true},
+        {"painting.xml.fedcba987654.tmp", true},
+        {"BrastelinUpdate.zip", false},
+        {"notes.tmp", false},
+        {"a.0123456789AB.tmp", false},  // upper-case digits are not the writer's
+        {"a.0123456789a.tmp", false},   // eleven digits
+        {"a.0123456789abc.tmp", false}, // thirteen digits
+        {".0123456789ab.tmp", false},   // no name before the digits
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(folder / c.name, "x");
+    }
+    std::filesystem::create_directory(folder / "sub.0123456789ab.tmp");
+    RemoveTemporaryLeftovers(folder.Path());
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "sub.0123456789ab.tmp"));
+    RemoveTemporaryLeftovers(folder / "missing"); // nothing to do, nothing thrown
 }
 
 TEST(ReadWholeFile, RefusesAFileLargerThanItsKindCanBe) {

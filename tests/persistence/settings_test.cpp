@@ -2,7 +2,8 @@
 #include "persistence/errors.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_file.h"
-#include "temp_folder.h"
+#include "tests/support/fresh_settings.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -10,6 +11,12 @@
 
 namespace brastelin {
 namespace {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
 
 // Values compare by what the file stores of them.
 std::string Stored(const SettingsValues& values) {
@@ -46,6 +53,8 @@ TEST(SettingsValues, AMissingFileGivesTheFallbacks) {
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(v.Colours[n], Hex2Color("FF00FF"));
     }
+    // The parameters the other tests and the benchmarks paint with.
+    EXPECT_EQ(v.Paint, test::FreshSettings());
 }
 
 TEST(SettingsValues, ClampsAndParsesEachKeyAsItsControlWould) {
@@ -322,6 +331,63 @@ TEST_F(SettingsFile, ABadColourNamesTheFile) {
     EXPECT_EQ(load.Values.Paint.WidthBar, 9);
     EXPECT_NE(load.Error.find(file.string()), std::string::npos) << load.Error;
     EXPECT_NE(load.Error.find("Colour 2"), std::string::npos) << load.Error;
+}
+
+// Keys lost to a typing error take their fallbacks, as always, but no longer in silence.
+TEST_F(SettingsFile, KeysThatTookTheirFallbacksAreNamedWithTheFile) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string complete = Stored(InitialSettingsValues());
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string_view section;
+        std::string notice; // empty: none
+    } cases[] = {
+        {"a complete section", complete, SettingsSectionName, ""},
+        {"a stray bracket ends the section", Replaced(complete, "Pen width=", "[Pen width="),
+         SettingsSectionName,
+         "[Settings] gives no usable value for Pen width, Iterations, Ratio size"},
+        {"a misspelt colour key", Replaced(complete, "Colour 3=", "Colur 3="), SettingsSectionName,
+         "[Settings] gives no usable value for Colour 3; fallback values"},
+        {"a text that is not a number", Replaced(complete, "Type=1", "Type=one"),
+         SettingsSectionName, "no usable value for Type;"},
+        {"no such section", complete, DefaultsSectionName,
+         "it has no [Defaults] section; every key takes its fallback value"},
+        {"blank lines only", "\r\n  \r\n", SettingsSectionName, ""},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(file, c.text);
+        const SettingsLoad load = LoadSettingsFile(file, c.section);
+        if (c.notice.empty()) {
+            EXPECT_EQ(load.Notice, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(load.Notice.find("\"" + file.string() + "\""), std::string::npos) << c.what;
+        EXPECT_NE(load.Notice.find(c.notice), std::string::npos) << c.what << ": " << load.Notice;
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(LoadSettingsFile(file, SettingsSectionName).Notice, "");
+}
+
+// Line ends of two bytes could double a file that was read; a save must not make it unreadable.
+TEST_F(SettingsFile, ASaveNeverWritesAFileTooLargeToReadBack) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string text = "[Settings]\n" + std::string(530000, '\n');
+    ASSERT_LE(text.size(), IniFile::MaxFileBytes);
+    ASSERT_GT(2 * text.size(), IniFile::MaxFileBytes);
+    test::WriteBytes(file, text);
+    EXPECT_TRUE(LoadSettingsFile(file, SettingsSectionName).Error.empty());
+    try {
+        SaveSettingsFile(file, InitialSettingsValues());
+        ADD_FAILURE() << "saved a file of more than " << IniFile::MaxFileBytes << " bytes";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("bytes a settings file can have"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(test::ReadBytes(file) == text) << "the file was changed";
+    EXPECT_EQ(test::FileCount(file.parent_path()), 1u);
 }
 
 } // namespace

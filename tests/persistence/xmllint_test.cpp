@@ -1,7 +1,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "persistence/project_writer.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -4,9 +4,10 @@
 #include "persistence/bitmap_writer.h"
 #include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace brastelin {
@@ -219,6 +220,22 @@ TEST_F(RenderTool, WritesTheExportsOfEachPainting) {
         EXPECT_TRUE(test::ReadBytes(folder / (name + ".pdf")).starts_with("%PDF-"));
     }
     EXPECT_NE(test::ReadBytes(folder / "p-1.svg"), test::ReadBytes(folder / "p-2.svg"));
+}
+
+// A rename over a pipe or a device would replace it with a regular file and report success.
+TEST_F(RenderTool, RefusesToWriteOverAnythingButAFile) {
+    for (const char* option : {"--bmp", "--project", "--png", "--svg", "--parts", "--sheets"}) {
+        const std::filesystem::path pipe = folder / "pipe";
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_EQ(Run("--seed 1 --size 64x64 --set Baseplate=1 " + std::string(option) + " " +
+                      In("pipe")),
+                  1)
+            << option;
+        EXPECT_NE(Errors.find(pipe.string() + "\": it is not a file"), std::string::npos)
+            << option << ": " << Errors;
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << option;
+    }
 }
 
 TEST_F(RenderTool, RefusesBuildSheetsWithoutBaseplates) {

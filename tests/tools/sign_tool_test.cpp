@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "update/update_signature.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +41,30 @@ TEST_F(SignTool, SignsAFileSoThatThePublicKeyVerifiesItForThatVersion) {
         << Errors;
     const std::string prefix = "<meta name=\"mxSignature\" content=\"";
     ASSERT_EQ(Output.rfind(prefix, 0), 0u) << Output;
-    const std::string signature =
-        Output.substr(prefix.size(), Output.find('"', prefix.size()) - prefix.size());
+    const auto signature =
+        SignatureOf(Output.substr(prefix.size(), Output.find('"', prefix.size()) - prefix.size()));
+    ASSERT_TRUE(signature) << Output;
     for (const char* version : {"4.8", "4.9"}) {
         SignedUpdate update("Brastelin", version);
         const std::string bytes(200000, 'z');
         update.Add(bytes.data(), bytes.size());
-        EXPECT_EQ(update.Verify(signature, *publicKey), version == std::string("4.8")) << version;
+        EXPECT_EQ(update.Verify(*signature, *publicKey), version == std::string("4.8")) << version;
+    }
+}
+
+// Neither key file may be replaced, and a refused keygen must leave nothing that blocks a retry.
+TEST_F(SignTool, KeygenWritesNothingWhenEitherKeyFileIsInTheWay) {
+    for (const auto& [existing, other] : {std::pair{"k", "k.pub"}, std::pair{"k.pub", "k"}}) {
+        std::filesystem::remove(folder / "k");
+        std::filesystem::remove(folder / "k.pub");
+        test::WriteBytes(folder / existing, "kept");
+        EXPECT_EQ(Run("keygen " + In("k")), 1) << existing;
+        EXPECT_NE(Errors.find((folder / existing).string() + "\": File exists"), std::string::npos)
+            << Errors;
+        EXPECT_EQ(test::ReadBytes(folder / existing), "kept");
+        EXPECT_FALSE(std::filesystem::exists(folder / other)) << existing;
+        std::filesystem::remove(folder / existing);
+        EXPECT_EQ(Run("keygen " + In("k")), 0) << Errors;
     }
 }
 

@@ -1,19 +1,15 @@
 // The one application object of the GUI tests, with the files of the run kept in a temporary
 // home folder and numbers written the German way, so the labels show the system's separator.
-#include "ui/application.h"
+#include "tests/support/temporary_home.h"
+#include "ui/support/application.h"
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    if (!home.isValid()) {
+    const brastelin::test::TemporaryHome home;
+    if (!home.IsValid()) {
         return 1;
     }
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
     qputenv("LC_NUMERIC", "de_DE.UTF-8");
     // Listing the tests at build time runs without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -22,7 +18,6 @@ int main(int argc, char** argv) {
 #ifdef BRASTELIN_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", BRASTELIN_TEST_SCALE_FACTOR);
 #endif
-    QStandardPaths::setTestModeEnabled(true);
 
     brastelin::Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

@@ -25,6 +25,8 @@ TEST(DownloadName, ProposesOnlyAPlainZipName) {
         {"C:Brastelin.zip", fallback},
         {QString("Bras\ntelin.zip"), fallback},
         {QString("Brastelin\u202Epiz.exe.zip"), fallback}, // a reversal mark hides the name
+        {QString("Bras\u2028telin.zip"), fallback},        // line and paragraph separators
+        {QString("Bras\u2029telin.zip"), fallback},        // break the name over lines
         {QString(300, 'a') + ".zip", fallback},
     };
     for (const Case& c : cases) {

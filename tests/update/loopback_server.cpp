@@ -1,6 +1,8 @@
 #include "loopback_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 LoopbackServer::LoopbackServer() {
     server_.listen(QHostAddress::LocalHost);
@@ -37,10 +39,31 @@ void LoopbackServer::Serve(QTcpSocket* socket) {
     }
     head += "Connection: close\r\n\r\n";
     socket->write(head);
-    if (answer.Stall) {
+    if (answer.TrickleMs > 0) {
+        Trickle(socket, answer.Body, answer.TrickleMs);
+        return;
+    }
+    if (answer.Stall || answer.CloseEarly) {
         socket->write(answer.Body.left(answer.Body.size() / 2));
+        if (answer.CloseEarly) {
+            socket->disconnectFromHost();
+        }
         return;
     }
     socket->write(answer.Body);
     socket->disconnectFromHost();
+}
+
+void LoopbackServer::Trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs) {
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
 }

@@ -6,6 +6,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+class QTcpSocket;
+
 // A small HTTP server on the loopback address for the update tests, serving set answers by path.
 class LoopbackServer : public QObject {
 public:
@@ -16,6 +18,8 @@ public:
         qint64 AnnouncedLength = -1; // the Content-Length sent; the body's size when not set
         bool WithoutLength = false;  // no Content-Length: the body ends when the server closes
         bool Stall = false;          // sends the headers and half of the body, then nothing
+        bool CloseEarly = false;     // sends the headers and half of the body, then closes
+        int TrickleMs = 0;           // sends the body a byte at a time, one every TrickleMs
     };
 
     LoopbackServer();
@@ -25,7 +29,8 @@ public:
     int Requests(const QString& path) const { return requests_.value(path); }
 
 private:
-    void Serve(class QTcpSocket* socket);
+    void Serve(QTcpSocket* socket);
+    static void Trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
 
     QTcpServer server_;
     QHash<QString, Answer> answers_;

@@ -30,8 +30,9 @@ protected:
         old.write("the older file");
     }
 
-    QString Sign(const QByteArray& version, const QByteArray& bytes) {
-        SignedUpdate update("Brastelin", version.toStdString());
+    QString Sign(const QByteArray& version, const QByteArray& bytes,
+                 const char* product = UpdateProductName) {
+        SignedUpdate update(product, version.toStdString());
         update.Add(bytes.constData(), static_cast<size_t>(bytes.size()));
         return QString::fromStdString(update.Sign(keys.Secret));
     }
@@ -44,8 +45,9 @@ protected:
         server.Set("/files/update.zip", {.Body = file});
     }
 
-    static QByteArray Page(const QByteArray& version, const QByteArray& signature) {
-        return "<html><head>" + Meta("mxProduct", "Brastelin") +
+    static QByteArray Page(const QByteArray& version, const QByteArray& signature,
+                           const char* product = UpdateProductName) {
+        return "<html><head>" + Meta("mxProduct", product) +
                Meta("mxClientSideName", "Brastelin 4.7.0.35.zip") + Meta("mxVersion", version) +
                Meta("mxDownload", "/files/update.zip") + Meta("mxSignature", signature) +
                "</head></html>";
@@ -60,7 +62,13 @@ protected:
 
     QStringList FolderFiles() const { return QDir(folder.path()).entryList(QDir::Files); }
 
-    UpdateConnection Connection() const { return {keys.Public, true, 500ms}; }
+    // Short limits, so that the slow servers of the tests are given up on quickly.
+    UpdateConnection Connection() const {
+        UpdateConnection connection{keys.Public, true, 500ms};
+        connection.PageDeadline = 2000ms;
+        connection.RateGrace = 2000ms;
+        return connection;
+    }
 
     // Runs the client from `start` until it is done and keeps what it said, in order.
     void Run(const std::function<void(UpdateClient&)>& start, const UpdateConnection& connection) {
@@ -274,6 +282,7 @@ TEST_F(UpdateClientTest, PlainHttpIsRefusedUnlessTheTestSwitchAllowsItToLoopback
     EXPECT_EQ(failure, UpdateError::NotSecure);
     EXPECT_EQ(server.Requests("/Updates/BrastelinUpdate.htm"), 0);
 
+    const QByteArray signature = Sign(Newer, "zip").toLatin1();
     struct Case {
         const char* what;
         LoopbackServer::Answer page;
@@ -283,9 +292,9 @@ TEST_F(UpdateClientTest, PlainHttpIsRefusedUnlessTheTestSwitchAllowsItToLoopback
         {"a page redirection to plain http",
          {.Body = Meta("mxRedirection", "http://example.org/Updates/BrastelinUpdate.htm")}},
         {"a download over plain http",
-         {.Body = Page(Newer, "c2ln").replace("/files/update.zip", "http://example.org/u.zip")}},
+         {.Body = Page(Newer, signature).replace("/files/update.zip", "http://example.org/u.zip")}},
         {"a download from a file",
-         {.Body = Page(Newer, "c2ln").replace("/files/update.zip", "file:///etc/passwd")}},
+         {.Body = Page(Newer, signature).replace("/files/update.zip", "file:///etc/passwd")}},
     };
     for (const Case& c : cases) {
         failure.reset();
@@ -315,6 +324,147 @@ TEST_F(UpdateClientTest, AFileThatCannotBeWrittenIsReported) {
     Run([this](UpdateClient& client) { client.DownloadTo(folder.filePath("missing/u.zip")); });
     EXPECT_EQ(failure, UpdateError::CannotWrite);
     EXPECT_TRUE(events.last().contains("missing/u.zip")) << events.last().toStdString();
+}
+
+TEST_F(UpdateClientTest, APageForAnotherProductIsRefusedEvenWhenItsFileIsSignedForIt) {
+    const QByteArray file = "zip contents of the viewer";
+    server.Set("/Updates/BrastelinUpdate.htm",
+               {.Body = Page(Newer, Sign(Newer, file, "Brastelin Viewer").toLatin1(),
+                             "Brastelin Viewer")});
+    server.Set("/files/update.zip", {.Body = file});
+    for (bool download : {false, true}) {
+        events.clear();
+        failure.reset();
+        download ? Download() : Check();
+        EXPECT_EQ(failure, UpdateError::OtherProduct) << download;
+        EXPECT_EQ(events.first(), "AfterGetInfo");
+        EXPECT_FALSE(events.join('\n').contains("UpdateAvailable")) << download;
+    }
+    EXPECT_EQ(server.Requests("/files/update.zip"), 0);
+    ExpectOlderFileIntact();
+}
+
+// The headers of a redirect or an error say all; a body that never ends must not hold it up.
+TEST_F(UpdateClientTest, TheBodiesOfRedirectsAndErrorsAreNotWaitedFor) {
+    const QByteArray endless(64 * 1024, 'x');
+    const qint64 huge = qint64{12} << 30;
+    struct Case {
+        const char* what;
+        LoopbackServer::Answer page;
+        std::optional<UpdateError> error;
+        const char* detail;
+    } cases[] = {
+        {"a redirect",
+         {.Status = 302,
+          .Body = endless,
+          .Location = "/real",
+          .AnnouncedLength = huge,
+          .Stall = true},
+         std::nullopt,
+         ""},
+        {"an unannounced redirect body",
+         {.Status = 302,
+          .Body = endless,
+          .Location = "/real",
+          .WithoutLength = true,
+          .Stall = true},
+         std::nullopt,
+         ""},
+        {"an error",
+         {.Status = 404, .Body = endless, .AnnouncedLength = huge, .Stall = true},
+         UpdateError::NoConnection,
+         "answered 404"},
+        {"a redirect to nowhere",
+         {.Status = 302, .Body = endless, .AnnouncedLength = huge, .Stall = true},
+         UpdateError::NoConnection,
+         "without the address to go to"},
+    };
+    Offer(Newer, "zip");
+    server.Set("/real", {.Body = Page(Newer, Sign(Newer, "zip").toLatin1())});
+    for (const Case& c : cases) {
+        events.clear();
+        failure.reset();
+        server.Set("/Updates/BrastelinUpdate.htm", c.page);
+        Check();
+        EXPECT_EQ(failure, c.error) << c.what << "\n" << events.join('\n').toStdString();
+        EXPECT_TRUE(events.last().contains(c.detail))
+            << c.what << ": " << events.last().toStdString();
+    }
+}
+
+TEST_F(UpdateClientTest, ADownloadIsReadInBoundedBlocks) {
+    const QByteArray file(5 * UpdateClient::ReadBufferBytes, 'z');
+    Offer(Newer, file);
+    Download();
+    EXPECT_FALSE(failure) << events.join('\n').toStdString();
+    qint64 before = 0;
+    for (const auto& [total, done] : progress) {
+        EXPECT_LE(done - before, UpdateClient::ReadBufferBytes);
+        before = done;
+    }
+    EXPECT_EQ(before, file.size());
+}
+
+// A byte now and then never trips the stall timeout; the deadline and the rate end it.
+TEST_F(UpdateClientTest, ATrickleEndsAtThePageDeadlineOrBelowTheLeastRate) {
+    const QByteArray file(2000, 'z');
+    UpdateConnection connection = Connection();
+    connection.PageDeadline = 300ms;
+    connection.RateGrace = 300ms;
+    connection.LeastBytesPerSecond = 1000;
+    struct Case {
+        const char* path;
+        UpdateError error;
+        const char* detail;
+    } cases[] = {
+        {"/Updates/BrastelinUpdate.htm", UpdateError::TimedOut, "not read within 0.3 seconds"},
+        {"/files/update.zip", UpdateError::TooSlow, "at least 1000 bytes a second"},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        failure.reset();
+        Offer(Newer, file);
+        const bool isFile = c.path == QString("/files/update.zip");
+        server.Set(c.path, {.Body = isFile ? file : Page(Newer, Sign(Newer, file).toLatin1()),
+                            .TrickleMs = 20});
+        Run([this](UpdateClient& client) { client.DownloadTo(Target()); }, connection);
+        EXPECT_EQ(failure, c.error) << c.path << "\n" << events.join('\n').toStdString();
+        EXPECT_TRUE(events.last().contains(c.detail)) << events.last().toStdString();
+        ExpectOlderFileIntact();
+    }
+}
+
+TEST_F(UpdateClientTest, UnfinishedFilesOfEarlierDownloadsAreRemoved) {
+    for (const char* leftover :
+         {"BrastelinUpdate.zip.0123456789ab.tmp", "Other.zip.a1b2c3d4e5f6.tmp"}) {
+        QFile file(folder.filePath(leftover));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Download();
+    EXPECT_FALSE(failure) << events.join('\n').toStdString();
+    EXPECT_EQ(FolderFiles(), QStringList{"BrastelinUpdate.zip"});
+}
+
+TEST_F(UpdateClientTest, AConnectionLostAfterTheHeadersSaysSo) {
+    const QByteArray file(4000, 'z');
+    Offer(Newer, file);
+    server.Set("/files/update.zip", {.Body = file, .CloseEarly = true});
+    Download();
+    EXPECT_EQ(failure, UpdateError::NoConnection);
+    EXPECT_FALSE(events.last().contains("answered")) << events.last().toStdString();
+    ExpectOlderFileIntact();
+}
+
+TEST_F(UpdateClientTest, AMalformedSignatureIsRefusedBeforeTheFileIsFetched) {
+    for (const QByteArray& signature : {QByteArray("not base64!"), QByteArray("c2lnbmF0dXJl"),
+                                        Sign(Newer, "zip").toLatin1() + "AAAA"}) {
+        failure.reset();
+        server.Set("/Updates/BrastelinUpdate.htm", {.Body = Page(Newer, signature)});
+        Download();
+        EXPECT_EQ(failure, UpdateError::SignatureRefused) << signature.toStdString();
+    }
+    EXPECT_EQ(server.Requests("/files/update.zip"), 0);
+    ExpectOlderFileIntact();
 }
 
 } // namespace

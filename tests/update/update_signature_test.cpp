@@ -6,8 +6,8 @@
 namespace brastelin {
 namespace {
 
-std::string SignatureOf(const UpdateSecretKey& key, std::string_view product,
-                        std::string_view version, std::string_view bytes) {
+std::string SignedBy(const UpdateSecretKey& key, std::string_view product, std::string_view version,
+                     std::string_view bytes) {
     SignedUpdate update(product, version);
     update.Add(bytes.data(), bytes.size());
     return update.Sign(key);
@@ -19,13 +19,14 @@ bool Verifies(const UpdatePublicKey& key, std::string_view signature, std::strin
     // In two blocks, as a download arrives.
     update.Add(bytes.data(), bytes.size() / 2);
     update.Add(bytes.data() + bytes.size() / 2, bytes.size() - bytes.size() / 2);
-    return update.Verify(signature, key);
+    const auto decoded = SignatureOf(signature);
+    return decoded && update.Verify(*decoded, key);
 }
 
 TEST(UpdateSignature, VerifiesOnlyTheSignedProductVersionAndBytes) {
     const UpdateKeyPair keys = MakeUpdateKeyPair();
     const UpdateKeyPair otherKeys = MakeUpdateKeyPair();
-    const std::string signature = SignatureOf(keys.Secret, "Brastelin", "4.8", "zip bytes");
+    const std::string signature = SignedBy(keys.Secret, "Brastelin", "4.8", "zip bytes");
     struct Case {
         const char* what;
         const UpdatePublicKey& key;
@@ -47,7 +48,7 @@ TEST(UpdateSignature, VerifiesOnlyTheSignedProductVersionAndBytes) {
 
 TEST(UpdateSignature, RefusesSignaturesThatAreNotBase64OfTheRightSize) {
     const UpdateKeyPair keys = MakeUpdateKeyPair();
-    const std::string signature = SignatureOf(keys.Secret, "Brastelin", "4.8", "zip");
+    const std::string signature = SignedBy(keys.Secret, "Brastelin", "4.8", "zip");
     for (const std::string& text :
          {std::string(), std::string("not base64!"), signature.substr(4), signature + "AAAA"}) {
         EXPECT_FALSE(Verifies(keys.Public, text, "Brastelin", "4.8", "zip")) << text;

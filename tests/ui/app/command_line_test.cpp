@@ -1,0 +1,75 @@
+// The program started from a shell: its own options, and no display to open a window on.
+#include "ui/support/product.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string errors;
+};
+
+// Runs the program with the given environment changes and arguments, as `env` takes them.
+Outcome RunProgram(const std::string& environment, const std::string& arguments) {
+    QTemporaryDir folder;
+    const std::string out = folder.filePath("out").toStdString();
+    const std::string errors = folder.filePath("errors").toStdString();
+    const std::string command = "env " + environment + " '" BRASTELIN_APP "' " + arguments + " >'" +
+                                out + "' 2>'" + errors + "' </dev/null";
+    const int status = std::system(command.c_str());
+    const auto read = [](const std::string& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(errors)};
+}
+
+const std::string Headless = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+TEST(CommandLine, VersionPrintsTheVersionOfTheAboutWindowWithoutADisplay) {
+    const Outcome outcome = RunProgram(Headless, "--version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, std::string("Brastelin ") + brastelin::ProductVersion + "\n");
+    EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(CommandLine, HelpListsTheOptions) {
+    for (const char* help : {"--help", "-h"}) {
+        const Outcome outcome = RunProgram(Headless, help);
+        EXPECT_EQ(outcome.status, 0) << help;
+        EXPECT_TRUE(outcome.out.starts_with("Usage: brastelin")) << outcome.out;
+        EXPECT_NE(outcome.out.find("--version"), std::string::npos);
+        EXPECT_EQ(outcome.errors, "");
+    }
+}
+
+TEST(CommandLine, WithoutADisplayItSaysSoInOneLineAndExitsWithStatusOne) {
+    const struct {
+        std::string environment;
+        std::string named;
+    } cases[] = {
+        {Headless, "DISPLAY is not set"},
+        {Headless + " DISPLAY=:1973", "cannot open the display :1973"},
+        {Headless + " QT_QPA_PLATFORM=nosuchplatform", "\"nosuchplatform\""},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunProgram(c.environment, "");
+        EXPECT_EQ(outcome.status, 1) << c.environment;
+        EXPECT_TRUE(outcome.errors.starts_with("brastelin: ")) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(c.named), std::string::npos) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1)
+            << outcome.errors;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "tests/ui/window/window_fixture.h"
+
+#include "ui/support/shell_folders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+
+void WindowTest::OpenWindow() {
+    form = std::make_unique<brastelin::TForm1>();
+    form->SetFileDialogRunner([this](QFileDialog& dialog) {
+        asked = AskedDialog{dialog.windowTitle(),
+                            dialog.nameFilters(),
+                            dialog.directory().absolutePath(),
+                            dialog.acceptMode() == QFileDialog::AcceptSave,
+                            dialog.fileMode() == QFileDialog::ExistingFile,
+                            dialog.defaultSuffix()};
+        return fileAnswer;
+    });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+QString WindowTest::Text(const char* label) const {
+    return Find<QLabel>(label)->text();
+}
+
+void WindowTest::Type(QSpinBox* spin, int value) {
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QString::number(value));
+}
+
+void WindowTest::Choose(QComboBox* box, int index) {
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i) {
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+}
+
+void WindowTest::ClickMenu(const char* item) {
+    auto* action = form->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    ASSERT_TRUE(action->isEnabled()) << item;
+    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+}
+
+QString WindowTest::SettingsFile() {
+    return brastelin::UserSettingsFolder() + "Brastelin.ini";
+}
+
+void WindowTest::WriteSettings(const QByteArray& text) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsFile()).path()));
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray WindowTest::ReadSettings() {
+    QFile file(SettingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,24 @@
+#include "ui/app/command_line.h"
+#include "ui/app/display_guard.h"
+#include "ui/app/program_icon.h"
+#include "ui/support/application.h"
+#include "ui/support/product.h"
+#include "ui/window/main_window.h"
+
+#include <iostream>
+#include <optional>
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> status = brastelin::AnswerCommandLine(argc, argv, std::cout)) {
+        return *status;
+    }
+    std::optional<brastelin::DisplayGuard> guard(std::in_place);
+    brastelin::Application app(argc, argv);
+    guard.reset();
+    brastelin::Application::SetTitle(brastelin::StartupTitle);
+    brastelin::Application::setWindowIcon(brastelin::ProgramIcon());
+    brastelin::Application::setDesktopFileName(BRASTELIN_APP_ID);
+    brastelin::TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}

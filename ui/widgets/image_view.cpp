@@ -1,0 +1,246 @@
+#include "ui/widgets/image_view.h"
+
+#include "ui/widgets/area_sampling.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace brastelin {
+
+namespace {
+
+constexpr std::array<double, 23> ZoomSteps{1,   2,   3,   5,   7,    10,   15,  20,
+                                           25,  33,  50,  67,  75,   100,  150, 200,
+                                           300, 400, 600, 800, 1200, 1600, 3200};
+
+} // namespace
+
+double NextZoomStep(double percent, bool up) {
+    if (up) {
+        const auto next = std::upper_bound(ZoomSteps.begin(), ZoomSteps.end(), percent + 1e-9);
+        return next != ZoomSteps.end() ? *next : ZoomSteps.back();
+    }
+    const auto next = std::lower_bound(ZoomSteps.begin(), ZoomSteps.end(), percent - 1e-9);
+    return next != ZoomSteps.begin() ? *(next - 1) : ZoomSteps.front();
+}
+
+ImageView::ImageView(QWidget* parent)
+    : QAbstractScrollArea(parent), reduced_(std::make_shared<ReducedPictures>()) {
+    viewport()->setBackgroundRole(QPalette::Button);
+    viewport()->setAutoFillBackground(true);
+}
+
+void ImageView::SetImage(const QImage& image, const PaintingTraits& traits) {
+    Show(image, traits, {}, std::make_shared<ReducedPictures>());
+}
+
+void ImageView::ShareImage(const ImageView& other) {
+    Show(other.image_, other.traits_, other.keptRepeats_, other.reduced_);
+}
+
+void ImageView::Show(const QImage& image, const PaintingTraits& traits,
+                     const std::vector<uint8_t>& keptRepeats,
+                     std::shared_ptr<ReducedPictures> reduced) {
+    image_ = image;
+    traits_ = traits;
+    keptRepeats_ = keptRepeats;
+    if (!keptRepeats_.empty()) {
+        traits_.repeatedRows = keptRepeats_;
+    }
+    reduced_ = std::move(reduced);
+    ownCopy_ = false;
+    UpdateScrollRange();
+    viewport()->update();
+    emit ZoomChanged(zoom_);
+}
+
+void ImageView::TakeOwnCopy() {
+    if (!ownCopy_) {
+        // The same pixels, so the reduced pictures still fit.
+        image_ = image_.copy();
+        keptRepeats_.assign(traits_.repeatedRows.begin(), traits_.repeatedRows.end());
+        traits_.repeatedRows = keptRepeats_;
+        ownCopy_ = true;
+    }
+}
+
+void ImageView::ImageChanged() {
+    // A view that shared the reduced pictures still shows the old pixels.
+    reduced_ = std::make_shared<ReducedPictures>();
+    viewport()->update();
+}
+
+void ImageView::SetAutoFit(bool on) {
+    autoFit_ = on;
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void ImageView::SetZoom(double percent) {
+    autoFit_ = false;
+    SetZoomValue(percent);
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void ImageView::ZoomAbout(QPoint position, double percent) {
+    const QPoint offset = ImageOffset();
+    const double imageX = (position.x() - offset.x()) / ViewZoom();
+    const double imageY = (position.y() - offset.y()) / ViewZoom();
+    SetZoom(percent);
+    // A larger image than the view has offset -scroll position.
+    SetScrollPosition({static_cast<int>(std::lround(imageX * ViewZoom())) - position.x(),
+                       static_cast<int>(std::lround(imageY * ViewZoom())) - position.y()});
+}
+
+void ImageView::SetZoomValue(double percent) {
+    if (percent != zoom_) {
+        zoom_ = percent;
+        emit ZoomChanged(zoom_);
+    }
+}
+
+// The shown picture in logical pixels, for the layout and the scroll bars.
+QSize ImageView::ZoomedSize() const {
+    return {static_cast<int>(std::lround(image_.width() * ViewZoom() / 100)),
+            static_cast<int>(std::lround(image_.height() * ViewZoom() / 100))};
+}
+
+// The shown picture in device pixels, which the painting's pixels are mapped onto.
+QSize ImageView::DeviceSize() const {
+    return {static_cast<int>(std::lround(image_.width() * zoom_ / 100)),
+            static_cast<int>(std::lround(image_.height() * zoom_ / 100))};
+}
+
+QPoint ImageView::ImageOffset() const {
+    const QSize shown = ZoomedSize();
+    const QSize view = viewport()->size();
+    // A picture smaller than the view is centred; a larger one follows the scroll bars.
+    const int x = shown.width() < view.width() ? (view.width() - shown.width()) / 2
+                                               : -horizontalScrollBar()->value();
+    const int y = shown.height() < view.height() ? (view.height() - shown.height()) / 2
+                                                 : -verticalScrollBar()->value();
+    return {x, y};
+}
+
+QPoint ImageView::ScrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void ImageView::SetScrollPosition(QPoint position) {
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void ImageView::UpdateScrollRange() {
+    if (autoFit_) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!image_.isNull()) {
+            const QSize view = viewport()->size();
+            SetZoomValue(100 * devicePixelRatioF() *
+                         std::min(static_cast<double>(view.width()) / image_.width(),
+                                  static_cast<double>(view.height()) / image_.height()));
+        }
+    } else {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    const QSize shown = ZoomedSize();
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, shown.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, shown.height() - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) {
+        return;
+    }
+    QPainter painter(viewport());
+    const QSize shown = DeviceSize();
+    if (shown.width() < image_.width() || shown.height() < image_.height()) {
+        PaintReduced(painter);
+    } else {
+        // Only the part inside the view is scaled; the target covers whole device pixels.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
+    }
+}
+
+const ReducedPicture& ImageView::Reduced() {
+    // Made at device pixels; another zoom, or a move to a screen of another density, that
+    // changes the size makes another.
+    const QSize asked = DeviceSize();
+    if (const ReducedPicture* kept = reduced_->Find(asked)) {
+        return *kept;
+    }
+    // As much memory as the image itself holds them all.
+    return reduced_->Add(asked, AreaSampled(image_, asked, traits_),
+                         static_cast<size_t>(image_.sizeInBytes()));
+}
+
+// Only the part of the reduced picture inside the view is made into an image and painted, in
+// its place among the device pixels.
+void ImageView::PaintReduced(QPainter& painter) {
+    const ReducedPicture& reduced = Reduced();
+    const qreal ratio = devicePixelRatioF();
+    const QPointF offset = ImageOffset();
+    // The view's edges in the picture's device pixels.
+    const QPointF topLeft = -offset * ratio;
+    const QPointF bottomRight =
+        (QPointF(viewport()->width(), viewport()->height()) - offset) * ratio;
+    const QRect part = QRect(QPoint(static_cast<int>(std::floor(topLeft.x())),
+                                    static_cast<int>(std::floor(topLeft.y()))),
+                             QPoint(static_cast<int>(std::ceil(bottomRight.x())) - 1,
+                                    static_cast<int>(std::ceil(bottomRight.y())) - 1)) &
+                       QRect(QPoint(0, 0), reduced.Size());
+    QImage shown = reduced.Part(part);
+    if (shown.isNull()) {
+        return;
+    }
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(offset + QPointF(part.topLeft()) / ratio, shown);
+}
+
+void ImageView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void ImageView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->position().toPoint(), event->modifiers());
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(event->position().toPoint());
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(event->position().toPoint());
+}
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+    if (!wheelZoom_ || !event->modifiers().testFlag(Qt::ControlModifier) || image_.isNull()) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        ZoomAbout(event->position().toPoint(), NextZoomStep(zoom_, delta > 0));
+    }
+    event->accept();
+}
+
+} // namespace brastelin

@@ -1,0 +1,143 @@
+// The File menu: the painting saved as a bitmap as last drawn, edits included; exported as a
+// PNG or SVG picture, its parts list or its build sheets; and the way out.
+#include "engine/bitmap32.h"
+#include "export/build_sheets.h"
+#include "export/parts_csv.h"
+#include "export/parts_list.h"
+#include "export/png_picture.h"
+#include "export/svg_picture.h"
+#include "persistence/bitmap_writer.h"
+#include "persistence/file_names.h"
+#include "ui/dialogs/export_dialog.h"
+#include "ui/support/file_paths.h"
+#include "ui/window/main_window.h"
+#include "ui/window/window_parts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <memory>
+#include <stdexcept>
+
+namespace brastelin {
+
+namespace {
+
+// The last file the user chose, under the format's extension; a first export goes to the
+// picture folder.
+QString DefaultExportName(const QString& lastFile, const QString& pictureFolder,
+                          const char* extension) {
+    const QFileInfo last(lastFile.isEmpty() ? pictureFolder + QStringLiteral("Brastelin")
+                                            : lastFile);
+    return last.dir().filePath(last.completeBaseName() + "." + QString::fromLatin1(extension));
+}
+
+// Writes the build sheets page by page with a progress dialog the user can cancel; the
+// window keeps responding meanwhile.
+void WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
+                             const Bitmap32& bitmap, const PartsList& parts) {
+    QProgressDialog progress(QObject::tr("Writing build sheets…"), QObject::tr("Cancel"), 0,
+                             parts.Layout.PlateCount() + 1, parent);
+    progress.setObjectName(QStringLiteral("SheetsProgress"));
+    progress.setWindowTitle(QObject::tr("Build sheets"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    WriteBuildSheets(file, bitmap, parts, [&progress](int done, int) {
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+}
+
+} // namespace
+
+void TForm1::BuildFileMenu() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Save1 = AddMenuItem(file, "Save1", "&Save…", this, &TForm1::SaveBrastelin,
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+    Export1 = AddMenuItem(file, "Export1", "&Export…", this, &TForm1::ExportPainting);
+    Exit1 = AddMenuItem(file, "Exit1", "E&xit", this, &TForm1::ExitApplication,
+                        QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void TForm1::SaveBrastelin() {
+    // The bitmap exists from the start, but holds a picture only once one was painted.
+    if (!PaintingExists()) {
+        SayNothingToSave();
+        return;
+    }
+    QDir().mkpath(PictureFolder);
+    const auto SavePictDlg = MakeSaveDialog(this, "SavePictDlg", PictureFolder,
+                                            QStringLiteral("Bitmap files (*.bmp)"), "bmp");
+    if (const auto file = RunFileDialog(*SavePictDlg)) {
+        CurrentFile = *file;
+        PictureFolder = FolderOf(*file);
+        WriteBitmapFile(CurrentFileAs(".bmp"), painting_->PaintBitmap);
+        SayDone(tr("Picture saved as %1"), CurrentFileAs(".bmp"));
+    }
+}
+
+void TForm1::ExportPainting() {
+    const Bitmap32& bitmap = painting_->PaintBitmap;
+    // Before the first painting the bitmap has its size but holds no picture.
+    if (painting_->AreaCount == 0 || bitmap.Empty()) {
+        throw std::runtime_error(
+            tr("There is no painting to export yet: create one first.").toStdString());
+    }
+    auto parts = std::make_shared<const PartsList>(
+        MakePartsList(bitmap, painting_->Palette,
+                      LayoutOf(PlateBox->currentIndex(), bitmap.Width(), bitmap.Height())));
+    auto* dialog = new ExportDialog(*parts, this);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    // The save runs from the event loop once the dialog has closed, so an error it reports
+    // leaves the dialog behind it finished and freed.
+    connect(dialog, &QDialog::accepted, this, [this, dialog, parts] {
+        QMetaObject::invokeMethod(
+            this, [this, parts, index = dialog->Format()] { SaveExport(index, *parts); },
+            Qt::QueuedConnection);
+    });
+    dialog->open();
+}
+
+void TForm1::SaveExport(int index, const PartsList& parts) {
+    const ExportFormat& format = ExportFormats[index];
+    const QString name = DefaultExportName(CurrentFile, PictureFolder, format.Extension);
+    const auto ExportFileDlg =
+        MakeSaveDialog(this, "ExportFileDlg", QFileInfo(name).path(), tr(format.Filter),
+                       QString::fromLatin1(format.Extension));
+    ExportFileDlg->selectFile(name);
+    const auto chosen = RunFileDialog(*ExportFileDlg);
+    if (!chosen) {
+        return;
+    }
+    CurrentFile = *chosen;
+    const std::filesystem::path file =
+        WithExtension(PathOf(CurrentFile), std::string(".") + format.Extension);
+    const Bitmap32& picture = painting_->PaintBitmap;
+    switch (index) {
+    case ExportPng:
+        WritePngFile(file, picture);
+        break;
+    case ExportSvg:
+        WriteSvgFile(file, picture);
+        break;
+    case ExportPartsCsv:
+        WritePartsCsvFile(file, parts);
+        break;
+    case ExportBuildSheets:
+        WriteSheetsWithProgress(this, file, picture, parts);
+        break;
+    }
+}
+
+// Closing the window runs FormClose once, whichever way the user leaves.
+void TForm1::ExitApplication() {
+    close();
+}
+
+} // namespace brastelin
