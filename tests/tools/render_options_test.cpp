@@ -11,26 +11,11 @@ RenderOptions Parse(std::initializer_list<std::string_view> arguments) {
 }
 
 TEST(RenderOptions, ReadsEveryOptionInBothForms) {
-    const RenderOptions options = Parse({"--settings",
-                                         "my.ini",
-                                         "--section=Defaults",
-                                         "--set",
-                                         "pen width=8",
-                                         "--set=Colour 2=00ff00",
-                                         "--size",
-                                         "1200x800",
-                                         "--seed",
-                                         "18446744073709551615",
-                                         "--bmp",
-                                         "out/a.bmp",
-                                         "--project=a.xml",
-                                         "--count",
-                                         "12",
-                                         "--edit",
-                                         "undo",
-                                         "--cut-to-grid",
-                                         "--edit=cut 1 2; undo",
-                                         "--jobs=3"});
+    const RenderOptions options =
+        Parse({"--settings", "my.ini", "--section=Defaults", "--set", "pen width=8",
+               "--set=Colour 2=00ff00", "--size", "1200x800", "--seed", "18446744073709551615",
+               "--bmp", "out/a.bmp", "--project=a.xml", "--count", "12", "--edit", "undo",
+               "--cut-to-grid", "--edit=cut 1 2; undo"});
     EXPECT_EQ(options.SettingsFile, "my.ini");
     EXPECT_EQ(options.Section, "Defaults");
     ASSERT_EQ(options.Settings.size(), 2u);
@@ -45,7 +30,7 @@ TEST(RenderOptions, ReadsEveryOptionInBothForms) {
     ASSERT_EQ(options.Edits.size(), 3u); // every --edit, in order
     EXPECT_EQ(options.Edits[1].What, ScriptEdit::Kind::Cut);
     EXPECT_TRUE(options.CutToGrid);
-    EXPECT_EQ(options.Jobs, 3);
+    EXPECT_EQ(Parse({"--bmp", "a.bmp", "--jobs", "3"}).Jobs, 3);
 }
 
 TEST(RenderOptions, TakesASettingAsTheSettingsFileWouldTakeItsLine) {
