@@ -3,20 +3,27 @@
 #include "engine/create_painting.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "engine/random_source.h"
 #include "engine/rounding.h"
 #include "persistence/bitmap_writer.h"
+#include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
 #include "persistence/folders.h"
 #include "persistence/ini_file.h"
 #include "persistence/project_data.h"
+#include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "tools/render_batch.h"
 #include "tools/render_exports.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace brastelin {
 
@@ -63,12 +70,17 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
 }
 
 void RenderPaintings(const RenderOptions& options) {
-    const SettingsLoad load = ReadSettingsValues(SettingsOf(options), options.Section);
+    const IniFile file = SettingsOf(options);
+    const SettingsLoad load = ReadSettingsValues(file, options.Section);
     if (!load.Error.empty()) {
         // --set checks its values, so a bad one comes from the settings file.
         throw std::runtime_error(
             SettingsFileProblem(options.SettingsFile.value_or(""), load.Error));
     }
+    const BrickChoices bricks = ReadBrickChoices(file, options.Section);
+    // A project is read and checked whole before anything is written.
+    const std::optional<ProjectData> project =
+        options.ReadFile ? std::optional(ReadProjectFile(*options.ReadFile)) : std::nullopt;
     PaintSettings settings = load.Values.Paint;
     auto painting = std::make_unique<Painting>();
     painting->PaintType = load.Values.PaintType;
@@ -88,8 +100,15 @@ void RenderPaintings(const RenderOptions& options) {
         random.Seed(*options.Seed);
         settings.CBRandom = false;
     }
-    for (int32_t number = 1; number <= options.Count; ++number) {
-        if (!StartBrastelin(*painting, settings, random)) {
+    if (project) {
+        // As the window reads a project: the painting as saved, drawn anew. It is one painting,
+        // so its settings are in place before any job writes.
+        ApplyProject(*project, *painting, settings);
+    }
+    const auto make = [&](int32_t) -> const Painting& {
+        if (project) {
+            RedrawPainting(*painting, settings);
+        } else if (!StartBrastelin(*painting, settings, random)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
                                      " cannot be made at " + std::to_string(size.Width) + " x " +
                                      std::to_string(size.Height) + " pixels with pen width " +
@@ -97,19 +116,26 @@ void RenderPaintings(const RenderOptions& options) {
                                      ": make the painting larger or the pen narrower");
         }
         RunEditScript(*painting, settings, options.Edits);
+        return *painting;
+    };
+    const auto write = [&](int32_t number, const Painting& made) {
         if (options.BitmapFile) {
             WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
-                            painting->PaintBitmap);
+                            made.PaintBitmap);
         }
         if (options.ProjectFile) {
             WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
-                             ProjectDataOf(*painting, settings));
+                             ProjectDataOf(made, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox,
+        WriteExports(options.Exports, made, settings.PlateBox, bricks,
                      [&](const std::filesystem::path& file) {
                          return OutputFile(file, number, options.Count);
                      });
-    }
+    };
+    const int32_t jobs =
+        options.Jobs > 0 ? options.Jobs
+                         : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    RenderBatch(options.Count, std::min(jobs, options.Count), make, write);
 }
 
 } // namespace brastelin

@@ -24,10 +24,15 @@ public:
 struct ExportFiles {
     std::optional<std::filesystem::path> PngFile;
     std::optional<std::filesystem::path> SvgFile;
-    std::optional<std::filesystem::path> PartsFile;  // CSV
-    std::optional<std::filesystem::path> SheetsFile; // PDF
+    std::optional<std::filesystem::path> PartsFile;      // CSV
+    std::optional<std::filesystem::path> SheetsFile;     // PDF
+    std::optional<std::filesystem::path> WantedListFile; // BrickLink XML
+    std::optional<std::filesystem::path> LDrawFile;      // model
+    bool WantedBaseplates = false; // the wanted list orders the baseplates too
 
-    bool Any() const { return PngFile || SvgFile || PartsFile || SheetsFile; }
+    bool Any() const {
+        return PngFile || SvgFile || PartsFile || SheetsFile || WantedListFile || LDrawFile;
+    }
 };
 
 struct PaintingSize {
@@ -44,14 +49,17 @@ struct RenderOptions {
     std::optional<uint64_t> Seed;
     std::optional<std::filesystem::path> BitmapFile;
     std::optional<std::filesystem::path> ProjectFile;
+    std::optional<std::filesystem::path> ReadFile; // a project to take the painting from
     ExportFiles Exports;
     int32_t Count = 1;
+    int32_t Jobs = 0;              // threads that write the paintings; 0 for one per core
     std::vector<ScriptEdit> Edits; // made on each painting before it is written
     bool CutToGrid = false;
     bool Help = false;
 };
 
 inline constexpr int32_t MaxRenderCount = 100000;
+inline constexpr int32_t MaxRenderJobs = 256;
 
 // Reads the arguments after the program name; throws OptionError.
 RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);

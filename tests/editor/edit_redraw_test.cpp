@@ -11,6 +11,7 @@
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
+#include "tests/engine/test_paintings.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -143,9 +144,15 @@ TEST(EditRedraw, EditsUndosAndRedosLeaveThePictureAWholeRedrawAndTheProjectFileG
                         for (int step = 0; step < run.steps; ++step) {
                             RandomEdit(p, history, settings, random);
                         }
+                        // What the bitmap knows of its repeated rows holds through every
+                        // change.
+                        ASSERT_EQ(testing::FalseRepeatMark(p.PaintBitmap), -1)
+                            << Describe(round, seed);
                         Painting redrawn = p;
                         RedrawPainting(redrawn, settings);
                         ASSERT_TRUE(redrawn.PaintBitmap == p.PaintBitmap) << Describe(round, seed);
+                        ASSERT_EQ(testing::FalseRepeatMark(redrawn.PaintBitmap), -1)
+                            << Describe(round, seed);
 
                         const ProjectData saved = ProjectDataOf(p, settings);
                         Painting loaded;
