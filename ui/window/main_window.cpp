@@ -113,6 +113,7 @@ void TForm1::FormCreate() {
     SettingsSection = QString::fromLatin1(SettingsSectionName);
 
     ReportWhenShown(CreateInitialSettings());
+    ShowLanguageSetting();
     ReportWhenShown(LoadSettings());
     CreateToolTips();
     LanguageTexts = ReadLanguage();

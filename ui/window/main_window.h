@@ -181,6 +181,8 @@ private:
     void SetSizeLabels();
     static QString CorrectedSizeText(int32_t width, int32_t height);
     void BuildGenPanel();
+    void ShowLanguageSetting();
+    void ChooseLanguage(int index);
     void BuildZerpPanel();
 
     // settings_file.cpp: LoadSettings applies the section SettingsSection names and answers
@@ -322,15 +324,16 @@ private:
     QLabel* Label0 = nullptr;          // the position under the mouse; never shown
 
     // The parameter panels, each floated alone in the panel window.
-    QWidget* QuickPanel = nullptr;   // " LEGO and bead baseplates"
-    QComboBox* PlateBox = nullptr;   // the baseplate, "No baseplate" first
-    QWidget* ShapePanel = nullptr;   // " Painting types and size parameters"
-    QRadioButton* RBType1 = nullptr; // " Type 1": four-way division
-    QRadioButton* RBType2 = nullptr; // " Type 2": irregular grid
-    QWidget* ManualPanel = nullptr;  // " Painting size in pixels"
-    QLabel* Label11 = nullptr;       // "Corrected for pen width: 1200 x 800"
-    QWidget* GenPanel = nullptr;     // " General options and settings"
-    QWidget* ZerpPanel = nullptr;    // the painter's picture and biography
+    QWidget* QuickPanel = nullptr;    // " LEGO and bead baseplates"
+    QComboBox* PlateBox = nullptr;    // the baseplate, "No baseplate" first
+    QWidget* ShapePanel = nullptr;    // " Painting types and size parameters"
+    QRadioButton* RBType1 = nullptr;  // " Type 1": four-way division
+    QRadioButton* RBType2 = nullptr;  // " Type 2": irregular grid
+    QWidget* ManualPanel = nullptr;   // " Painting size in pixels"
+    QLabel* Label11 = nullptr;        // "Corrected for pen width: 1200 x 800"
+    QWidget* GenPanel = nullptr;      // " General options and settings"
+    QComboBox* LanguageBox = nullptr; // the interface language of the next start
+    QWidget* ZerpPanel = nullptr;     // the painter's picture and biography
 };
 
 } // namespace brastelin

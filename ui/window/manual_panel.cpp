@@ -1,4 +1,4 @@
-// ManualPanel, " Painting size in pixels": the next painting's width and height, with the size
+// ManualPanel, tr(" Painting size in pixels"): the next painting's width and height, with the size
 // the pen width leaves of it.
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"

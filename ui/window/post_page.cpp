@@ -174,7 +174,7 @@ void TForm1::PostViewMouseUp(QPoint position) {
 
 void TForm1::PostViewMouseMove(QPoint position) {
     const BitmapPoint point = ViewToBitmap(position);
-    Label0->setText(QStringLiteral("Position: %1, %2").arg(point.X).arg(point.Y));
+    Label0->setText(tr("Position: %1, %2").arg(point.X).arg(point.Y));
 }
 
 void TForm1::BeforeEdit() {

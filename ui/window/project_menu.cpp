@@ -18,19 +18,13 @@
 
 namespace brastelin {
 
-namespace {
-
-const QString ProjectFilter = QStringLiteral("Project files (*.xml)");
-
-} // namespace
-
 void TForm1::BuildProjectMenu() {
     QMenu* project = menuBar()->addMenu(tr("&Project"));
-    Save2 = AddMenuItem(project, "Save2", "&Save…", this, &TForm1::SaveProject,
+    Save2 = AddMenuItem(project, "Save2", tr("&Save…"), this, &TForm1::SaveProject,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Read2 = AddMenuItem(project, "Read2", "&Read…", this, &TForm1::OpenProject,
+    Read2 = AddMenuItem(project, "Read2", tr("&Read…"), this, &TForm1::OpenProject,
                         QKeySequence(Qt::CTRL | Qt::Key_O));
-    Default1 = AddMenuItem(project, "Default1", "&Default", this, &TForm1::SetDefaults);
+    Default1 = AddMenuItem(project, "Default1", tr("&Default"), this, &TForm1::SetDefaults);
 }
 
 void TForm1::SaveProject() {
@@ -40,7 +34,8 @@ void TForm1::SaveProject() {
     }
     // The dialog opens in the projects folder, which a fresh install does not have yet.
     QDir().mkpath(ProjectsFolder);
-    const auto SaveDlg = MakeSaveDialog(this, "SaveDlg", ProjectsFolder, ProjectFilter, "xml");
+    const auto SaveDlg =
+        MakeSaveDialog(this, "SaveDlg", ProjectsFolder, tr("Project files (*.xml)"), "xml");
     if (const auto file = RunFileDialog(*SaveDlg)) {
         CurrentFile = *file;
         ProjectsFolder = FolderOf(*file);
@@ -52,7 +47,8 @@ void TForm1::SaveProject() {
 
 void TForm1::OpenProject() {
     QDir().mkpath(ProjectsFolder);
-    const auto OpenDlg = MakeOpenDialog(this, "OpenDlg", ProjectsFolder, ProjectFilter);
+    const auto OpenDlg =
+        MakeOpenDialog(this, "OpenDlg", ProjectsFolder, tr("Project files (*.xml)"));
     if (const auto file = RunFileDialog(*OpenDlg)) {
         CurrentFile = *file;
         ProjectsFolder = FolderOf(*file);

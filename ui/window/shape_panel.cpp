@@ -1,4 +1,4 @@
-// ShapePanel, " Painting types and size parameters": the painting type and the bars of the
+// ShapePanel, tr(" Painting types and size parameters"): the painting type and the bars of the
 // grid, the smallest coloured area, the pen, the largest cell, the depth and the division.
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
