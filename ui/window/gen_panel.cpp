@@ -42,7 +42,6 @@ void TForm1::BuildGenPanel() {
         LanguageBox->addItem(QString::fromUtf8(spoken.Name), QString::fromLatin1(spoken.Code));
     }
     LanguageBox->setToolTip(tr("The language of the program from its next start"));
-    LanguageBox->setAccessibleDescription(LanguageBox->toolTip());
     connect(LanguageBox, &QComboBox::activated, this, &TForm1::ChooseLanguage);
     auto* languageLabel = MakeLabel("LanguageLabel", tr("Language:"));
     languageLabel->setBuddy(LanguageBox);

@@ -1,5 +1,6 @@
 #include "ui/window/main_window.h"
 
+#include "editor/area_edits.h"
 #include "engine/create_painting.h"
 #include "export/bitmap_image.h"
 #include "persistence/colour_text.h"
@@ -260,6 +261,9 @@ void TForm1::ShowPainting() {
     ResultView->SetImage(SharedImageOf(bitmap), {painting_->PenColour, bitmap.RepeatedRows()});
     PostView->ShareImage(*ResultView);
     ShowEditorPalette();
+    // The keyboard's focus goes to the area at its place in the new painting.
+    FocusedArea = AreaAt(*painting_, FocusedPoint.X, FocusedPoint.Y);
+    ShowAreaFocus();
 }
 
 // The controls show the parameters, type and palette of the painting on show, without painting

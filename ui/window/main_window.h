@@ -168,6 +168,11 @@ private:
     void BeforeEdit();
     void ShowEdit(EditResult result);
 
+    // post_keys.cpp: the editor from the keyboard, on the area that has the focus.
+    bool PostViewKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MergeWithNeighbour(int32_t neighbour);
+    void ShowAreaFocus();
+
     // The five parameter panels (quick_panel.cpp, shape_panel.cpp, manual_panel.cpp,
     // gen_panel.cpp, zerp_panel.cpp).
     void BuildQuickPanel();
@@ -256,6 +261,10 @@ private:
     // The bitmap position of the last press on PostView, where a merge starts.
     int32_t DownX = 0;
     int32_t DownY = 0;
+    // The area the keyboard edits, outlined in PostView while it has the focus, and its middle,
+    // where the focus goes on when the area is gone.
+    int32_t FocusedArea = 0;
+    BitmapPoint FocusedPoint;
 
     // Start-up problems waiting for the window to be up.
     QStringList ProblemsToReport;

@@ -230,7 +230,6 @@ QWidget* MakeControl(const ParameterControl& row) {
     made->setToolTip(Translated(row.Tip));
     // A check box is known by its caption and a bar by its label (ShowCaptions); a spin box's
     // label stands for more than one, or for none.
-    made->setAccessibleDescription(Translated(row.Tip));
     if (qobject_cast<QSpinBox*>(made) != nullptr) {
         made->setAccessibleName(Translated(row.Text));
     }

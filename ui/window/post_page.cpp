@@ -200,6 +200,7 @@ void TForm1::ShowEdit(EditResult result) {
         PostView->ImageChanged();
         EditsUnsaved = true;
         ShowHistory();
+        ShowAreaFocus();
         statusBar()->clearMessage();
         return;
     case EditResult::NoArea:
@@ -254,6 +255,7 @@ void TForm1::TakeStep(bool back) {
     if (IsEdit(*kind)) {
         PostView->ImageChanged();
         EditsUnsaved = EditsUnsaved || !back; // an edit made again is unsaved again
+        ShowAreaFocus();
     } else {
         ShowPaintingParameters();
         ShowPainting();
@@ -280,6 +282,10 @@ void TForm1::CopyEditBitmap() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Tabbing into the painting gives its focus to an area.
+    if (watched == PostView && event->type() == QEvent::FocusIn) {
+        ShowAreaFocus();
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease) {
         return QMainWindow::eventFilter(watched, event);
@@ -297,6 +303,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (!press) {
         FormKeyUp(modifiers);
         return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == PostView && PostViewKeyDown(key->key(), key->modifiers())) {
+        return true;
     }
     FormKeyDown(key->key(), modifiers);
     // Undo and Redo are the window's, whatever control has the focus: no text field takes
