@@ -10,12 +10,14 @@
 #include "ui/widgets/floating_window.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/view_strip.h"
+#include "ui/window/window_parts.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <cmath>
@@ -24,8 +26,6 @@
 namespace brastelin {
 
 namespace {
-
-constexpr QSize ClientSize(797, 504);
 
 enum PageIndex { PageResult, PagePost, PageOptions, PageHidden };
 
@@ -59,12 +59,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     layout->setContentsMargins(0, 0, 4, 4);
     layout->addWidget(BuildSidePanel());
     layout->addWidget(PageControl1, 1);
-    setCentralWidget(client);
-
-    // The menu bar and the status bar lie outside the client area.
-    resize(ClientSize.width(),
-           ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    move(screen()->availableGeometry().center() - rect().center());
+    // On a screen too small for the window, at a large scale, the window still fits the screen:
+    // its contents scroll instead.
+    auto* scroller = Named(new QScrollArea, "ClientScroller");
+    scroller->setWidget(client);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->viewport()->setAutoFillBackground(false);
+    client->setAutoFillBackground(false);
+    setCentralWidget(scroller);
+    setAcceptDrops(true);
 
     FormCreate();
 }
@@ -110,6 +114,7 @@ void TForm1::FormCreate() {
     BarChange();
     SetManualSize();
     ColourSpinChange();
+    RestoreSession();
     RefreshAllowed = true;
 
     setWindowTitle(QStringLiteral(" Brastelin v") + ProductVersion);
@@ -120,6 +125,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+    // Closed first, so the panel window's place is remembered with the others.
+    if (PanelWindowOpen && ToolWindow) {
+        ToolWindow->close();
+    }
+    if (UpdateForm) {
+        UpdateForm->close();
+    }
     // A failed save must not keep the user from leaving: it is reported, and the window closes.
     try {
         if (CurrentSettings().CBSaveExit) {
@@ -127,14 +139,9 @@ void TForm1::FormClose() {
         } else {
             SaveAutosaveOff();
         }
+        SaveSession();
     } catch (const std::exception& error) {
         Application::ShowError(QString::fromUtf8(error.what()));
-    }
-    if (PanelWindowOpen && ToolWindow) {
-        ToolWindow->close();
-    }
-    if (UpdateForm) {
-        UpdateForm->close();
     }
 }
 
@@ -154,6 +161,9 @@ void TForm1::StartBrastelin() {
     ExplainPainting(created);
     if (created) {
         ShowPainting();
+        // Saves of it propose the moment it was made as its name.
+        PaintingName = QStringLiteral("Brastelin ") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     } else {
         // No new picture: the painting on show keeps its own size.
         painting.PaintWidth = previousWidth;
