@@ -78,5 +78,6 @@ int main(int argc, char** argv) {
             {"StackedProject/4800/4800", "FillBaseline/4800/4800", 4.0},
             {"TiledProject/4800/4800", "FillBaseline/4800/4800", 10.0},
             {"ZeroWidthProject/4800/4800", "FillBaseline/4800/4800", 30.0},
-        });
+        },
+        {{"PartsListWithPlates/1152/1152", bench::PlatesPerBound, 1.15}});
 }

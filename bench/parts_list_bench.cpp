@@ -1,9 +1,11 @@
 // The parts list with its plates for a painting of 24 x 24 baseplates of 48 x 48 studs, to
-// compare with the fill baseline of the same size (FillBaseline/1152/1152).
+// compare with the fill baseline of the same size (FillBaseline/1152/1152), and how many plates
+// it lays per plate that no cover could do without.
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/seeded_painting.h"
 #include "export/parts_list.h"
+#include "export/plate_lower_bound.h"
 #include "ratio_report.h"
 #include "tests/support/fresh_settings.h"
 
@@ -22,13 +24,15 @@ void PartsListWithPlates(benchmark::State& state) {
                        static_cast<int32_t>(state.range(1)), 1));
     const PlateLayout layout =
         LayoutOf(FortyEightStuds, painting->PaintWidth, painting->PaintHeight);
-    double ratio = 0;
+    int64_t plates = 0;
     for (auto _ : state) {
         const PartsList parts = MakePartsList(painting->PaintBitmap, painting->Palette, layout);
-        ratio = parts.PlateRatio();
+        plates = parts.PlateTotal;
         benchmark::DoNotOptimize(parts.PlateTotal);
     }
-    state.counters["PlatesPerLowerBound"] = ratio;
+    state.counters[bench::PlatesPerBound] =
+        static_cast<double>(plates) /
+        static_cast<double>(PlateLowerBound(painting->PaintBitmap, layout));
 }
 
 } // namespace

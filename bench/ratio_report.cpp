@@ -27,6 +27,9 @@ public:
             const std::string name = run.run_name.function_name + '/' + run.run_name.args;
             if (median || !seconds_.contains(name)) {
                 seconds_[name] = seconds;
+                for (const auto& [counter, value] : run.counters) {
+                    counters_[name + ' ' + counter] = value;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -37,8 +40,15 @@ public:
         return found == seconds_.end() ? 0 : found->second;
     }
 
+    // Zero when the benchmark was filtered out.
+    double Counter(const std::string& name, const std::string& counter) const {
+        const auto found = counters_.find(name + ' ' + counter);
+        return found == counters_.end() ? 0 : found->second.value;
+    }
+
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, benchmark::Counter> counters_;
 };
 
 } // namespace
@@ -57,7 +67,8 @@ void MedianOfFive(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets) {
+int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets,
+                  const std::vector<CounterTarget>& counters) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -78,6 +89,13 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets
         } else {
             std::printf("%-34s %10.3f %10.3f %7.2f %7s\n", t.name.c_str(), time * 1e3, fill * 1e3,
                         ratio, "none");
+        }
+    }
+    for (const CounterTarget& c : counters) {
+        const double value = reporter.Counter(c.name, c.counter);
+        if (value != 0) {
+            std::printf("%-34s %21s %7.3f %7.2f  %s\n", c.name.c_str(), c.counter.c_str(), value,
+                        c.target, value <= c.target ? "within" : "OVER");
         }
     }
     return 0;

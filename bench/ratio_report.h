@@ -21,8 +21,20 @@ struct RatioTarget {
     double target;        // the ratio the case must stay within; 0 where it has none
 };
 
+// A figure a benchmark reports as a counter rather than a time, and the most it may be.
+struct CounterTarget {
+    std::string name;    // a benchmark with its arguments, "PartsListWithPlates/1152/1152"
+    std::string counter; // "PlatesPerLowerBound"
+    double target;
+};
+
+// Plates the parts list lays per plate that no cover could do without.
+inline constexpr const char* PlatesPerBound = "PlatesPerLowerBound";
+
 // Runs the registered benchmarks, repeated, and prints the ratios of the median CPU times
-// after the usual table. Benchmarks never fail a build: the answer is 0 whatever the figures.
-int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets);
+// after the usual table, then the counters beside their targets. Benchmarks never fail a build:
+// the answer is 0 whatever the figures.
+int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets,
+                  const std::vector<CounterTarget>& counters = {});
 
 } // namespace brastelin::bench

@@ -7,6 +7,7 @@
 #include "export/safe_file_device.h"
 #include "persistence/errors.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -49,11 +50,25 @@ void DrawSwatch(QPainter& painter, const QRectF& box, Colour32 colour) {
 }
 
 // Legend items stand in columns of this many units.
-constexpr double LegendColumn = 60;
+constexpr double LegendColumn = 90;
 constexpr double LegendRow = 6;
 constexpr double HeaderBand = 22;
 constexpr double NumberBand = 6; // room for the row and column numbers beside the grid
 constexpr int NumberEvery = 4;
+
+// Plates are outlined and labelled in fractions of a stud's cell, so that the middle of every
+// cell's lower right quarter shows the stud's colour alone.
+constexpr double PlateOutlineWidth = 0.1;
+constexpr double PlateOutlineInset = 0.1; // to the middle of the outline
+constexpr double PlateLabelLeft = 0.2;
+constexpr double PlateLabelTop = 0.2;
+constexpr double PlateLabelHeight = 0.4;
+
+// Black on light colours, white on dark ones.
+QColor ContrastOf(Colour32 colour) {
+    const QColor c = QColorOf(colour);
+    return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF() > 0.5 ? Qt::black : Qt::white;
+}
 
 int LegendRows(int colours, const QRectF& page) {
     const int columns = std::max(1, static_cast<int>(page.width() / UnitOf(page) / LegendColumn));
@@ -179,6 +194,12 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
                      QStringLiteral("Colour"));
     painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
                      Qt::AlignVCenter | Qt::AlignRight, word.left(1).toUpper() + word.mid(1));
+    const bool bricks = parts_.Layout.Studs;
+    const QRectF brickColumn(area.left() + 106 * u, 0, area.width() - 106 * u, row);
+    if (bricks) {
+        painter.drawText(brickColumn.translated(0, y), Qt::AlignVCenter,
+                         QStringLiteral("Brick colour (BrickLink / LDraw)"));
+    }
     y += row;
     painter.setFont(FontOf(4 * u));
     int64_t total = 0;
@@ -189,6 +210,13 @@ double BuildSheets::DrawPartsTable(QPainter& painter, const QRectF& area) const 
                          Text(ColourLabel(colour)));
         painter.drawText(QRectF(area.left() + 70 * u, y, 30 * u, row),
                          Qt::AlignVCenter | Qt::AlignRight, QString::number(colour.Studs));
+        if (bricks) {
+            painter.drawText(brickColumn.translated(0, y), Qt::AlignVCenter,
+                             QStringLiteral("%1 (%2 / %3)")
+                                 .arg(Text(colour.Brick.Name))
+                                 .arg(colour.Brick.BrickLink)
+                                 .arg(colour.Brick.LDraw));
+        }
         total += colour.Studs;
         y += row;
     }
@@ -248,11 +276,6 @@ void BuildSheets::DrawPlatesTable(QPainter& painter, const QRectF& area) const {
     numbersRow(
         QStringLiteral("Total"), [](const ColourParts& c) { return c.PlateTotal; },
         parts_.PlateTotal);
-    painter.setFont(FontOf(3.6 * u));
-    painter.drawText(QRectF(area.left(), y, area.width(), row), Qt::AlignVCenter,
-                     QStringLiteral("At least %1 plates are needed: %2 times that many are used.")
-                         .arg(parts_.PlateLowerBound)
-                         .arg(parts_.PlateRatio(), 0, 'f', 2));
 }
 
 void BuildSheets::DrawPositionMap(QPainter& painter, const QRectF& area, int plate) const {
@@ -285,8 +308,50 @@ void BuildSheets::DrawLegend(QPainter& painter, const QRectF& area, int plate) c
         painter.setPen(Qt::black);
         painter.drawText(QRectF(at.x() + 8 * u, at.y(), (LegendColumn - 9) * u, LegendRow * u),
                          Qt::AlignVCenter,
-                         QStringLiteral("%1: %2").arg(Text(ColourLabel(colour))).arg(count));
+                         QStringLiteral("%1: %2").arg(LegendName(colour)).arg(count));
         ++item;
+    }
+}
+
+QString BuildSheets::LegendName(const ColourParts& colour) const {
+    if (!parts_.Layout.Studs) {
+        return Text(ColourLabel(colour));
+    }
+    // The plates are bought by their brick colour; the palette role says where they go.
+    const QString brick = Text(colour.Brick.Name);
+    if (colour.Name.empty()) {
+        return brick + " (" + Text(HexOf(colour.Colour)) + ")";
+    }
+    return colour.Name == colour.Brick.Name ? brick : Text(colour.Name) + " (" + brick + ")";
+}
+
+void BuildSheets::DrawPlates(QPainter& painter, const Grid& grid, int plate) const {
+    const PlateCover& cover = parts_.Covers[static_cast<size_t>(plate)];
+    const Rect studs = parts_.Layout.PlateRect(plate);
+    const double cell = grid.Cell;
+    const QFont font = FontOf(PlateLabelHeight * cell, true);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setBrush(Qt::NoBrush);
+    for (size_t k = 0; k < cover.Plates.size(); ++k) {
+        const Rect& r = cover.Plates[k].Bounds;
+        const QRectF box(grid.Area.left() + (r.Left - studs.Left) * cell,
+                         grid.Area.top() + (r.Top - studs.Top) * cell, r.Width() * cell,
+                         r.Height() * cell);
+        // Each plate's own outline, inset so that neighbours stay two lines.
+        const QColor contrast = ContrastOf(cover.Colours[k]);
+        painter.setPen(
+            QPen(contrast, PlateOutlineWidth * cell, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const double inset = PlateOutlineInset * cell;
+        painter.drawRect(box.adjusted(inset, inset, -inset, -inset));
+        // The size in the top left corner, clear of the middle of the studs below it.
+        const PlateSize& size = PlateCatalogue[static_cast<size_t>(cover.Plates[k].Size)];
+        const QString label = QStringLiteral("%1\u00D7%2").arg(size.Narrow).arg(size.Long);
+        const QRectF labelBox(box.left() + PlateLabelLeft * cell, box.top() + PlateLabelTop * cell,
+                              metrics.horizontalAdvance(label), PlateLabelHeight * cell);
+        if (labelBox.right() <= box.right() - PlateLabelLeft * cell) {
+            painter.drawText(labelBox, Qt::AlignLeft | Qt::AlignVCenter, label);
+        }
     }
 }
 
@@ -323,12 +388,15 @@ void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate
     const Grid grid = GridOf(page, plate);
     DrawPicture(painter, grid.Area, studs);
 
-    // Thin lines between studs, strong ones every 4 studs and round the plate.
+    // Thin lines between studs, strong ones every 4 studs and round the plate; grey where the
+    // plates' outlines are to stand out.
     const int across = studs.Width();
     const int down = studs.Height();
+    const QPen strongPen =
+        layout.Studs ? QPen(QColor(120, 120, 120), 0.25 * u) : QPen(Qt::black, 0.35 * u);
     painter.setBrush(Qt::NoBrush);
     for (const bool strong : {false, true}) {
-        painter.setPen(strong ? QPen(Qt::black, 0.35 * u) : QPen(QColor(150, 150, 150), 0.1 * u));
+        painter.setPen(strong ? strongPen : QPen(QColor(150, 150, 150), 0.1 * u));
         for (int x = 0; x <= across; ++x) {
             if ((x % NumberEvery == 0 || x == across) == strong) {
                 const double at = grid.Area.left() + x * grid.Cell;
@@ -341,6 +409,10 @@ void BuildSheets::DrawPlatePage(QPainter& painter, const QRectF& page, int plate
                 painter.drawLine(QPointF(grid.Area.left(), at), QPointF(grid.Area.right(), at));
             }
         }
+    }
+
+    if (layout.Studs) {
+        DrawPlates(painter, grid, plate);
     }
 
     // Numbers of the first stud of every group of 4, counted on the plate from 1.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 #include <filesystem>
 #include <functional>
 
@@ -9,13 +10,15 @@ class QPainter;
 namespace brastelin {
 
 class Bitmap32;
+struct ColourParts;
 struct PartsList;
 struct Rect;
 
 // The pages of the build sheets of a picture laid out on baseplates: first the whole painting
 // with its size and the parts list, then one page per baseplate in reading order with its stud
-// grid in colour, row and column numbers every 4 studs, a colour legend with counts and where
-// the plate lies in the painting. Drawn into any page rectangle, in the painter's units.
+// grid in colour, on stud baseplates the outline and size of every plate of the cover, row and
+// column numbers every 4 studs, a colour legend with counts (and brick colours on studs) and
+// where the plate lies in the painting. Drawn into any page rectangle, in the painter's units.
 class BuildSheets {
 public:
     BuildSheets(const Bitmap32& bitmap, const PartsList& parts);
@@ -40,6 +43,8 @@ private:
     void DrawPlatesTable(QPainter& painter, const QRectF& area) const;
     void DrawPositionMap(QPainter& painter, const QRectF& area, int plate) const;
     void DrawLegend(QPainter& painter, const QRectF& area, int plate) const;
+    void DrawPlates(QPainter& painter, const Grid& grid, int plate) const;
+    QString LegendName(const ColourParts& colour) const;
 
     const Bitmap32& bitmap_;
     const PartsList& parts_;

@@ -3,8 +3,6 @@
 #include "export/parts_list.h"
 #include "persistence/safe_file.h"
 
-#include <cstdio>
-
 namespace brastelin {
 
 namespace {
@@ -23,12 +21,6 @@ std::string Header(const PartsList& parts, const std::string& first) {
         text += "," + ColourLabel(colour);
     }
     return text + ",Total\r\n";
-}
-
-std::string RatioText(double ratio) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", ratio);
-    return text;
 }
 
 } // namespace
@@ -89,10 +81,6 @@ std::string PartsCsvOf(const PartsList& parts) {
     }
     numbers.push_back(parts.PlateTotal);
     AppendRow(text, "Total", numbers);
-    text += "Lower bound" + std::string(parts.Colours.size(), ',') + "," +
-            std::to_string(parts.PlateLowerBound) + "\r\n";
-    text += "Ratio" + std::string(parts.Colours.size(), ',') + "," + RatioText(parts.PlateRatio()) +
-            "\r\n";
     return text;
 }
 

@@ -11,7 +11,7 @@ struct PartsList;
 
 // The parts list as comma-separated values: a table of studs (or pegs) per baseplate and
 // colour with a total row; then, on stud baseplates, after an empty line, a table of plates
-// per size and colour with the total, the lower bound and their ratio.
+// per size and colour with the total.
 std::string PartsCsvOf(const PartsList& parts);
 
 // Writes PartsCsvOf through a temporary file; throws FileError naming the file.

@@ -1,6 +1,7 @@
 #include "export/parts_list.h"
 
 #include "engine/bitmap32.h"
+#include "export/brick_colour_map.h"
 #include "export/colour_rects.h"
 
 #include <algorithm>
@@ -10,26 +11,10 @@ namespace brastelin {
 
 namespace {
 
-// The first palette entry of that colour, or one past the palette for a foreign colour.
+// Palette order, foreign colours last.
 int32_t PaletteRank(Colour32 colour, const PaletteColours& palette) {
-    for (int32_t n = 1; n <= PaletteSize; ++n) {
-        if (OpaqueColour(palette[n]) == colour) {
-            return n;
-        }
-    }
-    return PaletteSize + 1;
-}
-
-int64_t PlatesAtLeast(int64_t surface) {
-    return (surface + LargestPlateSurface - 1) / LargestPlateSurface;
-}
-
-int64_t LowerBoundOf(const ColourRects& rects) {
-    int64_t bound = 0;
-    for (const int64_t surface : rects.RegionSurfaces) {
-        bound += PlatesAtLeast(surface);
-    }
-    return bound;
+    const int32_t index = PaletteIndexOf(colour, palette);
+    return index > 0 ? index : PaletteSize + 1;
 }
 
 class PartsCounter {
@@ -60,6 +45,15 @@ private:
 
 } // namespace
 
+int32_t PaletteIndexOf(Colour32 colour, const PaletteColours& palette) {
+    for (int32_t n = 1; n <= PaletteSize; ++n) {
+        if (OpaqueColour(palette[n]) == OpaqueColour(colour)) {
+            return n;
+        }
+    }
+    return 0;
+}
+
 std::string ColourNameOf(Colour32 colour, const PaletteColours& palette) {
     const int32_t rank = PaletteRank(OpaqueColour(colour), palette);
     if (rank == ColourLine) {
@@ -81,12 +75,11 @@ PlateCover CoverBaseplate(const Bitmap32& bitmap, const Rect& baseplate) {
         CoverRectangle(rect.Bounds, cover.Plates);
         cover.Colours.resize(cover.Plates.size(), rect.Colour);
     }
-    cover.LowerBound = LowerBoundOf(rects);
     return cover;
 }
 
 PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
-                        const PlateLayout& layout) {
+                        const PlateLayout& layout, const BrickChoices& choices) {
     PartsList parts;
     parts.Layout = layout;
     PartsCounter counter(parts);
@@ -103,17 +96,19 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
             }
             continue;
         }
-        const PlateCover cover = CoverBaseplate(bitmap, baseplate);
+        PlateCover cover = CoverBaseplate(bitmap, baseplate);
         for (size_t k = 0; k < cover.Plates.size(); ++k) {
             ColourParts& colour = counter.For(cover.Colours[k]);
             addStuds(colour, cover.Plates[k].Bounds);
             ++colour.Plates[static_cast<size_t>(cover.Plates[k].Size)];
             ++colour.PlateTotal;
         }
-        parts.PlateLowerBound += cover.LowerBound;
+        parts.Covers.push_back(std::move(cover));
     }
+    const BrickColourMap bricks(palette, choices);
     for (ColourParts& colour : parts.Colours) {
         colour.Name = ColourNameOf(colour.Colour, palette);
+        colour.Brick = bricks.For(colour.Colour);
         parts.PlateTotal += colour.PlateTotal;
     }
     std::stable_sort(parts.Colours.begin(), parts.Colours.end(),
@@ -123,6 +118,11 @@ PartsList MakePartsList(const Bitmap32& bitmap, const PaletteColours& palette,
                          return ra != rb ? ra < rb : a.Colour < b.Colour;
                      });
     return parts;
+}
+
+const ColourParts& PartsOf(const PartsList& parts, Colour32 colour) {
+    return *std::find_if(parts.Colours.begin(), parts.Colours.end(),
+                         [&](const ColourParts& c) { return c.Colour == colour; });
 }
 
 } // namespace brastelin

@@ -67,6 +67,13 @@ int32_t CatalogueIndex(int32_t width, int32_t height) {
                                          : static_cast<int32_t>(found - PlateCatalogue.begin());
 }
 
+std::string_view BaseplatePartNumber(int32_t width, int32_t height) {
+    if (width != height) {
+        return {};
+    }
+    return width == 32 ? "3811" : width == 48 ? "4186" : std::string_view();
+}
+
 int32_t PlatesToCover(int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) {
         return 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace brastelin {
@@ -35,8 +36,20 @@ inline constexpr std::array<PlateSize, 17> PlateCatalogue{{
     {8, 8},
 }};
 
+// The part number of each catalogue plate, in catalogue order: the item number of an order and
+// the name of the model part file alike. Every part lies with its long side along the model's x.
+inline constexpr std::array<std::string_view, PlateCatalogue.size()> PlatePartNumbers{
+    "3024", "3023", "3623", "3710", "3666", "3460", "3022", "3021", "3020",
+    "3795", "3034", "3031", "3032", "3035", "3958", "3036", "41539"};
+
+// The part number of a stud baseplate of that many studs, or an empty text when no standard
+// baseplate has that size.
+std::string_view BaseplatePartNumber(int32_t width, int32_t height);
+
 // Surface of the largest plate: no plate covers more studs than this.
 inline constexpr int32_t LargestPlateSurface = 64;
+// No plate is longer than this on either side.
+inline constexpr int32_t LongestPlateSide = 8;
 
 // The catalogue entry of a plate lying either way round, or -1 when there is none.
 int32_t CatalogueIndex(int32_t width, int32_t height);

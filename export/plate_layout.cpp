@@ -3,6 +3,8 @@
 #include "engine/baseplate_table.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace brastelin {
 
@@ -30,6 +32,14 @@ PlateLayout LayoutOf(int plateItem, int32_t paintWidth, int32_t paintHeight) {
     layout.Across = (layout.PaintWidth + layout.PlateWidth - 1) / layout.PlateWidth;
     layout.Down = (layout.PaintHeight + layout.PlateHeight - 1) / layout.PlateHeight;
     return layout;
+}
+
+void RequireStudBaseplates(const std::filesystem::path& file, const PlateLayout& layout,
+                           std::string_view what) {
+    if (!layout.Studs) {
+        throw std::runtime_error("Cannot write \"" + file.string() + "\": " + std::string(what) +
+                                 " needs stud baseplates; choose 32 x 32 or 48 x 48 studs");
+    }
 }
 
 } // namespace brastelin

@@ -3,6 +3,8 @@
 #include "engine/rect.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <string_view>
 
 namespace brastelin {
 
@@ -27,5 +29,10 @@ struct PlateLayout {
 // The layout of a painting of that size on the baseplate of a PlateBox item; "No baseplate"
 // (or an item without a row) gives one piece.
 PlateLayout LayoutOf(int plateItem, int32_t paintWidth, int32_t paintHeight);
+
+// Throws std::runtime_error naming the file when the layout has no stud baseplates for `what`
+// ("a wanted list") to be built on.
+void RequireStudBaseplates(const std::filesystem::path& file, const PlateLayout& layout,
+                           std::string_view what);
 
 } // namespace brastelin

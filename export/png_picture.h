@@ -6,8 +6,8 @@ namespace brastelin {
 
 class Bitmap32;
 
-// Writes the picture as an opaque, lossless PNG through a temporary file; throws FileError
-// naming the file.
+// Writes the picture as an opaque, lossless PNG of 96 dots per inch through a temporary file;
+// throws FileError naming the file.
 void WritePngFile(const std::filesystem::path& file, const Bitmap32& bitmap);
 
 } // namespace brastelin

@@ -21,7 +21,9 @@ namespace {
 // would paint every area magenta.
 SettingsLoad Unusable(const std::string& problem) {
     return SettingsLoad{InitialSettingsValues(),
-                        problem + "; the program's initial settings are used instead"};
+                        problem + "; the program's initial settings are used instead",
+                        {},
+                        {}};
 }
 
 std::string FallbackNotice(const std::filesystem::path& file, const IniFile& ini,
@@ -77,6 +79,21 @@ void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& v
     EnsureFolder(file.parent_path());
     IniFile ini = IniFile::Load(file);
     WriteSettingsValues(ini, SettingsSectionName, values);
+    ini.Save(file);
+}
+
+BrickChoices LoadBrickChoices(const std::filesystem::path& file) {
+    try {
+        return ReadBrickChoices(IniFile::Load(file), SettingsSectionName);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void SaveBrickChoices(const std::filesystem::path& file, const BrickChoices& choices) {
+    EnsureFolder(file.parent_path());
+    IniFile ini = IniFile::Load(file);
+    WriteBrickChoices(ini, SettingsSectionName, choices);
     ini.Save(file);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/brick_choices.h"
 #include "persistence/settings_values.h"
 
 #include <filesystem>
@@ -24,6 +25,14 @@ SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_vie
 // Writes every key to [Settings], keeping everything else in the file, and creates the folder
 // when it is missing. Throws FileError naming the file; the previous file is then unchanged.
 void SaveSettingsFile(const std::filesystem::path& file, const SettingsValues& values);
+
+// The brick colours chosen for the swatches, from [Settings]; none when the file is missing or
+// cannot be read (the start-up load reports such a file).
+BrickChoices LoadBrickChoices(const std::filesystem::path& file);
+
+// Writes the brick colour choices to [Settings] as soon as they are made, keeping everything
+// else in the file, and creates the folder when it is missing. Throws FileError naming the file.
+void SaveBrickChoices(const std::filesystem::path& file, const BrickChoices& choices);
 
 // The address of the update information page that [Settings] gives under "Update page", for
 // whoever publishes updates elsewhere; empty when the file gives none or cannot be read. The

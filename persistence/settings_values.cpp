@@ -155,7 +155,7 @@ const std::vector<std::string>& SettingsKeys() {
 }
 
 SettingsLoad ReadSettingsValues(const IniFile& file, std::string_view section) {
-    SettingsLoad load{FallbackSettingsValues(), {}, {}};
+    SettingsLoad load{FallbackSettingsValues(), {}, {}, {}};
     SettingsValues& values = load.Values;
     const IniFile::Section sectionValues = file.ReadSection(section);
     const StoredValues stored(sectionValues, load.FallbackKeys);

@@ -6,10 +6,13 @@
 #include "engine/random_source.h"
 #include "engine/rounding.h"
 #include "persistence/bitmap_writer.h"
+#include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
 #include "persistence/folders.h"
 #include "persistence/ini_file.h"
+#include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
+#include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
@@ -17,6 +20,7 @@
 #include "tools/render_exports.h"
 
 #include <memory>
+#include <optional>
 
 namespace brastelin {
 
@@ -63,12 +67,17 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
 }
 
 void RenderPaintings(const RenderOptions& options) {
-    const SettingsLoad load = ReadSettingsValues(SettingsOf(options), options.Section);
+    const IniFile file = SettingsOf(options);
+    const SettingsLoad load = ReadSettingsValues(file, options.Section);
     if (!load.Error.empty()) {
         // --set checks its values, so a bad one comes from the settings file.
         throw std::runtime_error(
             SettingsFileProblem(options.SettingsFile.value_or(""), load.Error));
     }
+    const BrickChoices bricks = ReadBrickChoices(file, options.Section);
+    // A project is read and checked whole before anything is written.
+    const std::optional<ProjectData> project =
+        options.ReadFile ? std::optional(ReadProjectFile(*options.ReadFile)) : std::nullopt;
     PaintSettings settings = load.Values.Paint;
     auto painting = std::make_unique<Painting>();
     painting->PaintType = load.Values.PaintType;
@@ -89,7 +98,11 @@ void RenderPaintings(const RenderOptions& options) {
         settings.CBRandom = false;
     }
     for (int32_t number = 1; number <= options.Count; ++number) {
-        if (!StartBrastelin(*painting, settings, random)) {
+        if (project) {
+            // As the window reads a project: the painting as saved, drawn anew.
+            ApplyProject(*project, *painting, settings);
+            RedrawPainting(*painting, settings);
+        } else if (!StartBrastelin(*painting, settings, random)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
                                      " cannot be made at " + std::to_string(size.Width) + " x " +
                                      std::to_string(size.Height) + " pixels with pen width " +
@@ -105,7 +118,7 @@ void RenderPaintings(const RenderOptions& options) {
             WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
                              ProjectDataOf(*painting, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox,
+        WriteExports(options.Exports, *painting, settings.PlateBox, bricks,
                      [&](const std::filesystem::path& file) {
                          return OutputFile(file, number, options.Count);
                      });

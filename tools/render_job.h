@@ -11,8 +11,9 @@ namespace brastelin {
 std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t number,
                                    int32_t count);
 
-// Makes the paintings the options ask for and writes their files, creating missing folders.
-// Throws std::runtime_error (FileError among them) with a text that names what failed.
+// Makes the paintings the options ask for, or takes the one of the project to read, and writes
+// their files, creating missing folders. Throws std::runtime_error (FileError and the project
+// reader's FileFormatError among them) with a text that names what failed.
 void RenderPaintings(const RenderOptions& options);
 
 } // namespace brastelin

@@ -1,6 +1,7 @@
 #include "tools/render_options.h"
 
 #include "persistence/ascii_text.h"
+#include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
 #include "persistence/errors.h"
 #include "persistence/parameter_ranges.h"
@@ -63,6 +64,18 @@ bool IsValueOf(bool colour, std::string_view value) {
     }
 }
 
+// The keys --set takes: the window's settings and the brick colour chosen for each swatch.
+const std::vector<std::string>& SettableKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names = SettingsKeys();
+        for (int n = 1; n <= PaletteSize; ++n) {
+            names.push_back(BrickChoiceKey(n));
+        }
+        return names;
+    }();
+    return keys;
+}
+
 // The key as the settings file spells it, and a value its reader takes. Blanks around the key
 // and the value count as little as on a line of the file.
 std::pair<std::string, std::string> SettingOf(std::string_view text) {
@@ -72,7 +85,7 @@ std::pair<std::string, std::string> SettingOf(std::string_view text) {
     }
     const std::string_view key = TrimmedOf(text.substr(0, equals), " \t");
     const std::string_view value = TrimmedOf(text.substr(equals + 1), " \t");
-    const auto& keys = SettingsKeys();
+    const auto& keys = SettableKeys();
     const auto known = std::find_if(keys.begin(), keys.end(), [&](const std::string& name) {
         return SameNameIgnoringCase(name, key);
     });
@@ -149,7 +162,10 @@ bool TakeExportOption(std::string_view option, std::string_view value, ExportFil
                                                  : option == "--svg"    ? &exports.SvgFile
                                                  : option == "--parts"  ? &exports.PartsFile
                                                  : option == "--sheets" ? &exports.SheetsFile
-                                                                        : nullptr;
+                                                 : option == "--wanted-list"
+                                                     ? &exports.WantedListFile
+                                                 : option == "--ldraw" ? &exports.LDrawFile
+                                                                       : nullptr;
     if (file != nullptr) {
         *file = FileOf(value, option);
     }
@@ -176,6 +192,10 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.CutToGrid = true;
             continue;
         }
+        if (option == "--with-baseplates") {
+            options.Exports.WantedBaseplates = true;
+            continue;
+        }
         if (!value) {
             if (i + 1 == arguments.size()) {
                 throw OptionError(option.starts_with("--")
@@ -198,6 +218,8 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.BitmapFile = FileOf(*value, option);
         } else if (option == "--project") {
             options.ProjectFile = FileOf(*value, option);
+        } else if (option == "--read") {
+            options.ReadFile = FileOf(*value, option);
         } else if (option == "--count") {
             options.Count = CountOf(*value);
         } else if (option == "--edit") {
@@ -209,17 +231,28 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             throw OptionError("unknown option " + Quoted(option));
         }
     }
-    if (!options.Help && !options.BitmapFile && !options.ProjectFile && !options.Exports.Any()) {
+    if (options.Help) {
+        return options;
+    }
+    if (!options.BitmapFile && !options.ProjectFile && !options.Exports.Any()) {
         throw OptionError("nothing to write: give --bmp FILE, --project FILE, or an export "
                           "such as --png FILE");
+    }
+    if (options.Exports.WantedBaseplates && !options.Exports.WantedListFile) {
+        throw OptionError("--with-baseplates adds the baseplates to the wanted list: give "
+                          "--wanted-list FILE too");
+    }
+    if (options.ReadFile && (options.Size || options.Seed || options.Count != 1)) {
+        throw OptionError("--read takes the painting and its size from the project: --size, "
+                          "--seed and --count do not go with it");
     }
     return options;
 }
 
 std::string RenderUsage() {
     return "Usage: brastelin-render [OPTION]... --bmp FILE | --project FILE | EXPORT...\n"
-           "Makes paintings as the window's create-painting command does and writes them as\n"
-           "bitmap pictures and project files.\n"
+           "Makes paintings as the window's create-painting command does, or reads one from a\n"
+           "project file, and writes them as bitmap pictures, project files and exports.\n"
            "\n"
            "  --settings FILE    read the parameters from this settings file\n"
            "  --section NAME     section of the settings file (default Settings)\n"
@@ -244,6 +277,9 @@ std::string RenderUsage() {
            "                       undo\n"
            "                     points in bitmap pixels; lines starting with # are skipped\n"
            "  --cut-to-grid      cuts snap to the grid, as \" Cut to grid\" does\n"
+           "  --read PROJECT     take the painting from a project file (its size, parameters,\n"
+           "                     areas and edits) instead of making one, so that an edited\n"
+           "                     painting can be exported; not with --size, --seed or --count\n"
            "\n"
            "Exports, on the baseplate of the key Baseplate (one pixel per stud or peg):\n"
            "  --png FILE         the picture as a PNG\n"
@@ -254,6 +290,14 @@ std::string RenderUsage() {
            "                     list, then one page per baseplate\n"
            "                     as in --set Baseplate=1 --size 96x64 for 3 x 2 baseplates of\n"
            "                     32 x 32 studs\n"
+           "  --wanted-list FILE the plates as a BrickLink wanted list (XML) to order them\n"
+           "  --with-baseplates  the wanted list orders the baseplates too (Light Bluish Gray)\n"
+           "  --ldraw FILE       the wall as an LDraw model: the baseplates and their plates,\n"
+           "                     one step per baseplate\n"
+           "                     Wanted lists and models need stud baseplates. Each colour is\n"
+           "                     built in the nearest standard brick colour, or in the one the\n"
+           "                     settings key \"Brick colour N\" (N the swatch, 1 to 6) gives by\n"
+           "                     its BrickLink number, as in --set \"Brick colour 3=3\"\n"
            "  --help             show this text\n"
            "\n"
            "Without --settings the parameters are those of a fresh install; keys missing\n"

@@ -24,10 +24,15 @@ public:
 struct ExportFiles {
     std::optional<std::filesystem::path> PngFile;
     std::optional<std::filesystem::path> SvgFile;
-    std::optional<std::filesystem::path> PartsFile;  // CSV
-    std::optional<std::filesystem::path> SheetsFile; // PDF
+    std::optional<std::filesystem::path> PartsFile;      // CSV
+    std::optional<std::filesystem::path> SheetsFile;     // PDF
+    std::optional<std::filesystem::path> WantedListFile; // BrickLink XML
+    std::optional<std::filesystem::path> LDrawFile;      // model
+    bool WantedBaseplates = false; // the wanted list orders the baseplates too
 
-    bool Any() const { return PngFile || SvgFile || PartsFile || SheetsFile; }
+    bool Any() const {
+        return PngFile || SvgFile || PartsFile || SheetsFile || WantedListFile || LDrawFile;
+    }
 };
 
 struct PaintingSize {
@@ -44,6 +49,7 @@ struct RenderOptions {
     std::optional<uint64_t> Seed;
     std::optional<std::filesystem::path> BitmapFile;
     std::optional<std::filesystem::path> ProjectFile;
+    std::optional<std::filesystem::path> ReadFile; // a project to take the painting from
     ExportFiles Exports;
     int32_t Count = 1;
     std::vector<ScriptEdit> Edits; // made on each painting before it is written

@@ -15,9 +15,6 @@ namespace {
 
 using test::PaintingCase;
 
-constexpr int ThirtyTwoStuds = 1;
-constexpr int FiftyPegs = 5;
-
 // Pages of a PDF as its page objects count them.
 int PdfPages(const std::string& pdf) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
@@ -78,8 +75,20 @@ TEST(WriteBuildSheets, NamesAFolderItCannotWriteIn) {
     }
 }
 
-// Each baseplate page drawn as a picture of an A4 page: the middle of every stud's cell has
-// the colour of that stud of the painting.
+// Each baseplate page drawn as a picture of an A4 page: every stud's cell shows the colour of
+// that stud of the painting in the middle of its lower right quarter, which the plate outlines
+// and their labels leave free.
+const QRectF A4Page(0, 0, 1654, 2339); // at 200 dots per inch
+
+// The page of that baseplate as a picture.
+QImage PlatePicture(const BuildSheets& sheets, int plate) {
+    QImage image(A4Page.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    sheets.DrawPage(painter, A4Page, plate + 1);
+    return image;
+}
+
 class PlatePage : public ::testing::TestWithParam<std::tuple<PaintingCase, int>> {};
 
 TEST_P(PlatePage, ShowsEveryStudOfItsPlateInColour) {
@@ -88,23 +97,44 @@ TEST_P(PlatePage, ShowsEveryStudOfItsPlateInColour) {
     ASSERT_NE(kit.painting, nullptr);
     const Bitmap32& bitmap = kit.painting->PaintBitmap;
     const BuildSheets sheets(bitmap, kit.parts);
-    const QRectF page(0, 0, 1654, 2339); // A4 at 200 dots per inch
-    QImage image(page.size().toSize(), QImage::Format_RGB32);
     for (int plate = 0; plate < kit.parts.Layout.PlateCount(); ++plate) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        sheets.DrawPage(painter, page, plate + 1);
-        painter.end();
+        const QImage image = PlatePicture(sheets, plate);
         const Rect studs = kit.parts.Layout.PlateRect(plate);
         for (int32_t y = 0; y < studs.Height(); ++y) {
             for (int32_t x = 0; x < studs.Width(); ++x) {
-                const QRectF cell = sheets.StudCell(page, plate, x, y);
+                const QRectF cell = sheets.StudCell(A4Page, plate, x, y);
                 ASSERT_GE(cell.width(), 1654 / 60.0) << "too small to read on A4";
-                const QPoint middle = cell.center().toPoint();
+                const QPoint middle =
+                    (cell.topLeft() + QPointF(cell.width(), cell.height()) * 0.75).toPoint();
                 ASSERT_EQ(image.pixel(middle) & 0xFFFFFF,
                           bitmap.Pixel(studs.Left + x, studs.Top + y) & 0xFFFFFF)
                     << "plate " << plate << ", stud " << x << ", " << y;
             }
+        }
+    }
+}
+
+// On stud baseplates each page outlines every plate of its cover, a tenth of a stud inside the
+// plate's edge, in a colour that stands out from the plate's.
+TEST(PlatePage, OutlinesEveryPlateOfTheCover) {
+    const Kit kit(PaintingCase{2, 1, false, 11, 64, 32}, ThirtyTwoStuds);
+    ASSERT_NE(kit.painting, nullptr);
+    const BuildSheets sheets(kit.painting->PaintBitmap, kit.parts);
+    for (int plate = 0; plate < kit.parts.Layout.PlateCount(); ++plate) {
+        const QImage image = PlatePicture(sheets, plate);
+        const Rect studs = kit.parts.Layout.PlateRect(plate);
+        const PlateCover& cover = kit.parts.Covers[static_cast<size_t>(plate)];
+        ASSERT_FALSE(cover.Plates.empty());
+        for (size_t k = 0; k < cover.Plates.size(); ++k) {
+            const Rect& r = cover.Plates[k].Bounds;
+            const QRectF first =
+                sheets.StudCell(A4Page, plate, r.Left - studs.Left, r.Top - studs.Top);
+            const QRectF last =
+                sheets.StudCell(A4Page, plate, r.Left - studs.Left, r.Bottom - 1 - studs.Top);
+            const QPoint onOutline(static_cast<int>(first.left() + first.width() * 0.1),
+                                   static_cast<int>((first.top() + last.bottom()) / 2));
+            EXPECT_NE(image.pixel(onOutline) & 0xFFFFFF, cover.Colours[k] & 0xFFFFFF)
+                << "plate " << k << " of baseplate " << plate;
         }
     }
 }

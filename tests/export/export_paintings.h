@@ -9,6 +9,16 @@
 #include <memory>
 #include <ostream>
 
+namespace brastelin {
+
+// PlateBox items the tests lay paintings out on.
+inline constexpr int ThirtyTwoStuds = 1;
+inline constexpr int FortyEightStuds = 2;
+inline constexpr int ThirtyPegs = 4;
+inline constexpr int FiftyPegs = 5;
+
+} // namespace brastelin
+
 namespace brastelin::test {
 
 struct PaintingCase {

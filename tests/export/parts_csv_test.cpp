@@ -1,15 +1,13 @@
 #include "engine/bitmap32.h"
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
+#include "export_paintings.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 namespace brastelin {
 namespace {
-
-constexpr int ThirtyTwoStuds = 1;
-constexpr int ThirtyPegs = 4;
 
 // Two baseplates of 32 x 32 studs side by side: white, with a red 8 x 8 square on the first
 // and a blue 1 x 9 strip on the second.
@@ -36,10 +34,11 @@ TEST(PartsCsvOf, ListsStudsPerBaseplateAndPlatesPerSize) {
     EXPECT_EQ(csv.substr(0, studs.size()), studs);
     EXPECT_NE(csv.find("\r\n8 x 8,1,0,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n1 x 8,0,1,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\r\nLower bound,,,," + std::to_string(parts.PlateLowerBound) + "\r\n"),
-              std::string::npos)
-        << csv;
-    EXPECT_NE(csv.find("\r\nRatio,,,,"), std::string::npos) << csv;
+    // The plate table ends the file with its totals.
+    const std::string totals = "\r\nTotal,1,2,";
+    ASSERT_NE(csv.rfind(totals), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with("," + std::to_string(parts.PlateTotal) + "\r\n")) << csv;
+    EXPECT_EQ(csv.find("\r\n", csv.rfind(totals) + 2), csv.size() - 2) << csv;
 }
 
 TEST(PartsCsvOf, ListsOnlyPegsOnPegBaseplates) {

@@ -1,6 +1,7 @@
 #include "engine/baseplate_table.h"
 #include "engine/bitmap32.h"
 #include "export/parts_list.h"
+#include "export/plate_lower_bound.h"
 #include "export_paintings.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@ namespace brastelin {
 namespace {
 
 using test::PaintingCase;
-
-constexpr int ThirtyTwoStuds = 1;
-constexpr int FortyEightStuds = 2;
-constexpr int FiftyPegs = 5;
 
 // A painting on stud baseplates: the counts agree with the pixels, and the plates of every
 // baseplate cover each of its studs exactly once, in the stud's colour.
@@ -68,7 +65,8 @@ TEST_P(PartsOfPainting, CountsEveryStudAndCoversEachBaseplateExactly) {
         for (const int n : covered) {
             ASSERT_EQ(n, 1) << "baseplate " << index;
         }
-        EXPECT_GE(static_cast<int64_t>(cover.Plates.size()), cover.LowerBound);
+        EXPECT_GE(static_cast<int64_t>(cover.Plates.size()),
+                  BaseplateLowerBound(bitmap, baseplate));
         plates += static_cast<int64_t>(cover.Plates.size());
     }
     EXPECT_EQ(plates, parts.PlateTotal);
@@ -79,7 +77,7 @@ TEST_P(PartsOfPainting, CountsEveryStudAndCoversEachBaseplateExactly) {
         }
     }
     EXPECT_EQ(bySize, parts.PlateTotal);
-    EXPECT_GE(parts.PlateTotal, parts.PlateLowerBound);
+    EXPECT_GE(parts.PlateTotal, PlateLowerBound(bitmap, layout));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,20 +118,6 @@ TEST_F(HandPicture, ASquareOfTwoByTwoIsOnePlate) {
 TEST_F(HandPicture, AStripOfOneByNineIsTwoPlates) {
     bitmap.FillRect(Rect{3, 10, 12, 11}, DefaultPalette[ColourBlue]);
     EXPECT_EQ(PlatesOf(DefaultPalette[ColourBlue]).size(), 2u);
-}
-
-TEST_F(HandPicture, BoundsEachRegionBySixtyFourStuds) {
-    // White is one region of 1024 - 100 studs; the 10 x 10 red square another.
-    bitmap.FillRect(Rect{10, 10, 20, 20}, DefaultPalette[ColourRed]);
-    EXPECT_EQ(Cover().LowerBound, (1024 - 100 + 63) / 64 + 2);
-}
-
-TEST_F(HandPicture, CountsTwoRegionsOfOneColourApart) {
-    // Regions touching only at a corner are two: plates cannot hold them together.
-    bitmap.FillRect(Rect{0, 0, 4, 4}, DefaultPalette[ColourBlack]);
-    bitmap.FillRect(Rect{4, 4, 8, 8}, DefaultPalette[ColourBlack]);
-    // White is one region around them.
-    EXPECT_EQ(Cover().LowerBound, 1 + 1 + (1024 - 32 + 63) / 64);
 }
 
 TEST(MakePartsList, NamesTheColoursByTheirPaletteRole) {
@@ -178,7 +162,7 @@ TEST(MakePartsList, ListsNoPlatesOnPegBaseplates) {
     const PartsList parts =
         MakePartsList(painting->PaintBitmap, painting->Palette, LayoutOf(FiftyPegs, 100, 100));
     EXPECT_EQ(parts.PlateTotal, 0);
-    EXPECT_EQ(parts.PlateLowerBound, 0);
+    EXPECT_TRUE(parts.Covers.empty());
     EXPECT_EQ(parts.Colours.front().StudsPerPlate.size(), 4u);
 }
 

@@ -38,6 +38,7 @@ TEST(RenderOptions, TakesASettingAsTheSettingsFileWouldTakeItsLine) {
         {"Pen width = 8 ", {"Pen width", "8"}},
         {"\tGRID SIZE\t=\t$10\t", {"Grid size", "$10"}},
         {"Colour 1= ff0000", {"Colour 1", "ff0000"}},
+        {"brick colour 3 = 3", {"Brick colour 3", "3"}},
     };
     for (const auto& [text, expected] : cases) {
         const RenderOptions options = Parse({"--bmp", "a.bmp", "--set", text});
@@ -72,6 +73,14 @@ TEST(RenderOptions, ExplainsWhatIsWrong) {
         {{"--bmp", "a.bmp", "--set", "Colour 1=0F"}, "RRGGBB"},
         {{"--bmp", "a.bmp", "--set", "Reds=1\n[Evil]"}, "whole number"},
         {{"--bmp", "a.bmp", "--section", "A]B"}, "section name"},
+        {{"--bmp", "a.bmp", "--set", "Brick colour 7=3"}, "not a settings key"},
+        {{"--bmp", "a.bmp", "--set", "Brick colour 1=red"}, "whole number"},
+        {{"--png", "a.png", "--with-baseplates"}, "give --wanted-list FILE too"},
+        {{"--read", "p.xml", "--png", "a.png", "--size", "100x100"}, "--read takes"},
+        {{"--read", "p.xml", "--png", "a.png", "--seed", "3"}, "--read takes"},
+        {{"--read", "p.xml", "--png", "a.png", "--count", "2"}, "--read takes"},
+        {{"--read", "", "--png", "a.png"}, "--read: a file name is expected"},
+        {{"--read", "p.xml"}, "nothing to write"},
     };
     for (const BadOptions& bad : cases) {
         try {
@@ -103,14 +112,28 @@ namespace {
 
 TEST(RenderOptions, TakesTheExportsAloneOrTogether) {
     const RenderOptions options =
-        Parse({"--png", "a.png", "--svg=a.svg", "--parts", "a.csv", "--sheets=a.pdf"});
+        Parse({"--png", "a.png", "--svg=a.svg", "--parts", "a.csv", "--sheets=a.pdf",
+               "--wanted-list", "a.xml", "--with-baseplates", "--ldraw=a.ldr"});
     EXPECT_EQ(options.Exports.PngFile, "a.png");
     EXPECT_EQ(options.Exports.SvgFile, "a.svg");
     EXPECT_EQ(options.Exports.PartsFile, "a.csv");
     EXPECT_EQ(options.Exports.SheetsFile, "a.pdf");
+    EXPECT_EQ(options.Exports.WantedListFile, "a.xml");
+    EXPECT_TRUE(options.Exports.WantedBaseplates);
+    EXPECT_EQ(options.Exports.LDrawFile, "a.ldr");
     EXPECT_FALSE(options.BitmapFile);
     EXPECT_EQ(Parse({"--parts", "p.csv"}).Exports.PartsFile, "p.csv");
+    EXPECT_EQ(Parse({"--ldraw", "m.ldr"}).Exports.LDrawFile, "m.ldr");
+    EXPECT_FALSE(Parse({"--wanted-list", "w.xml"}).Exports.WantedBaseplates);
     EXPECT_THROW(Parse({"--sheets", ""}), OptionError);
+}
+
+TEST(RenderOptions, ReadsAProjectInsteadOfMakingAPainting) {
+    const RenderOptions options =
+        Parse({"--read", "edited.xml", "--png", "e.png", "--edit", "undo", "--bmp=e.bmp"});
+    EXPECT_EQ(options.ReadFile, "edited.xml");
+    EXPECT_EQ(options.Count, 1);
+    EXPECT_EQ(options.Edits.size(), 1u);
 }
 
 } // namespace

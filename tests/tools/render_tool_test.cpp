@@ -175,13 +175,15 @@ TEST_F(RenderTool, WritesTheExportsOfEachPainting) {
     EXPECT_EQ(Errors, "");
     for (const char* stem : {"p-1", "p-2"}) {
         const std::string name = stem;
-        EXPECT_TRUE(test::ReadBytes(folder / (name + ".png")).starts_with("\x89PNG"));
+        const std::string png = test::ReadBytes(folder / (name + ".png"));
+        EXPECT_TRUE(png.starts_with("\x89PNG"));
+        // 96 dots per inch, as the window writes it, though the tool has no screen.
+        EXPECT_NE(png.find(std::string("pHYs\0\0\x0e\xc4\0\0\x0e\xc4\x01", 13)), std::string::npos);
         EXPECT_NE(test::ReadBytes(folder / (name + ".svg")).find("viewBox=\"0 0 96 64\""),
                   std::string::npos);
         const std::string csv = test::ReadBytes(folder / (name + ".csv"));
         EXPECT_TRUE(csv.starts_with("Baseplate,Row,Column,")) << csv;
         EXPECT_NE(csv.find("\r\n6,2,3,"), std::string::npos) << csv;
-        EXPECT_NE(csv.find("\r\nLower bound,"), std::string::npos) << csv;
         EXPECT_TRUE(test::ReadBytes(folder / (name + ".pdf")).starts_with("%PDF-"));
     }
     EXPECT_NE(test::ReadBytes(folder / "p-1.svg"), test::ReadBytes(folder / "p-2.svg"));
@@ -207,6 +209,65 @@ TEST_F(RenderTool, RefusesBuildSheetsWithoutBaseplates) {
     EXPECT_EQ(Run("--seed 5 --set Baseplate=0 --size 96x64 --sheets " + In("p.pdf")), 1);
     EXPECT_NE(Errors.find("baseplate"), std::string::npos) << Errors;
     EXPECT_EQ(test::FileCount(folder.Path()), 1u); // only the captured errors
+}
+
+// The order and the model of 3 x 2 baseplates, red built in the brick colour the settings
+// choose for it.
+TEST_F(RenderTool, OrdersAndModelsTheKitInTheChosenColours) {
+    ASSERT_EQ(Run("--seed 6 --set Baseplate=1 --size 96x64 --set 'Brick colour 1=59'"
+                  " --wanted-list " +
+                  In("order.xml") + " --with-baseplates --ldraw " + In("wall.ldr")),
+              0)
+        << Errors;
+    const std::string order = test::ReadBytes(folder / "order.xml");
+    EXPECT_NE(order.find("<ITEMID>3811</ITEMID>\r\n    <COLOR>86</COLOR>\r\n    "
+                         "<MINQTY>6</MINQTY>"),
+              std::string::npos)
+        << order;
+    EXPECT_NE(order.find("<COLOR>59</COLOR>"), std::string::npos) << order; // Dark Red
+    EXPECT_EQ(order.find("<COLOR>5</COLOR>"), std::string::npos) << order;
+    const std::string model = test::ReadBytes(folder / "wall.ldr");
+    EXPECT_TRUE(model.starts_with("0 wall\r\n")) << model.substr(0, 100);
+    EXPECT_NE(model.find("\r\n1 320 "), std::string::npos); // Dark Red in LDraw
+    EXPECT_EQ(model.find("\r\n1 4 "), std::string::npos);
+
+    EXPECT_EQ(Run("--seed 6 --set Baseplate=3 --size 96x64 --ldraw " + In("pegs.ldr")), 1);
+    EXPECT_NE(Errors.find("stud baseplates"), std::string::npos) << Errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "pegs.ldr"));
+}
+
+// An edited painting saved as a project gives, read back, the exports of the painting as it was
+// when saved.
+TEST_F(RenderTool, ReadsAProjectForItsExports) {
+    const std::string painting = "--seed 8 --size 400x300 --set Baseplate=0";
+    ASSERT_EQ(Run(painting + " --project " + In("plain.xml")), 0) << Errors;
+    const ProjectData plain = ReadProjectFile(folder / "plain.xml");
+    const Rect first = plain.Areas.front().Bounds;
+    const std::string edits = "--edit 'cut " + std::to_string((first.Left + first.Right) / 2) +
+                              " " + std::to_string((first.Top + first.Bottom) / 2) + "'";
+    ASSERT_EQ(Run(painting + " " + edits + " --project " + In("edited.xml") + " --png " +
+                  In("made.png") + " --svg " + In("made.svg")),
+              0)
+        << Errors;
+    ASSERT_NE(test::ReadBytes(folder / "edited.xml"), test::ReadBytes(folder / "plain.xml"));
+
+    ASSERT_EQ(Run("--read " + In("edited.xml") + " --png " + In("read.png") + " --svg " +
+                  In("read.svg") + " --project " + In("again.xml")),
+              0)
+        << Errors;
+    EXPECT_EQ(test::ReadBytes(folder / "read.png"), test::ReadBytes(folder / "made.png"));
+    EXPECT_EQ(test::ReadBytes(folder / "read.svg"), test::ReadBytes(folder / "made.svg"));
+    EXPECT_EQ(test::ReadBytes(folder / "again.xml"), test::ReadBytes(folder / "edited.xml"));
+}
+
+TEST_F(RenderTool, ABadProjectStopsWithTheReadersMessage) {
+    test::WriteBytes(folder / "bad.xml", "<dataset><type>1</type></dataset>");
+    EXPECT_EQ(Run("--read " + In("bad.xml") + " --png " + In("out.png")), 1);
+    EXPECT_NE(Errors.find((folder / "bad.xml").string()), std::string::npos) << Errors;
+    EXPECT_NE(Errors.find("width"), std::string::npos) << Errors;
+    EXPECT_EQ(Run("--read " + In("missing.xml") + " --png " + In("out.png")), 1);
+    EXPECT_NE(Errors.find("missing.xml"), std::string::npos) << Errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
 }
 
 } // namespace

@@ -1,18 +1,33 @@
 #include "ui/dialogs/export_dialog.h"
 
 #include "export/parts_list.h"
+#include "ui/dialogs/brick_colour_table.h"
 #include "ui/dialogs/parts_table.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace brastelin {
 
-ExportDialog::ExportDialog(const PartsList& parts, QWidget* parent) : QDialog(parent) {
+namespace {
+
+void Refuse(QComboBox* formats, ExportFormatIndex format, const QString& why) {
+    QStandardItem* item = qobject_cast<QStandardItemModel*>(formats->model())->item(format);
+    item->setEnabled(false);
+    item->setToolTip(why);
+}
+
+} // namespace
+
+ExportDialog::ExportDialog(const PartsList& parts, const PaletteColours& palette,
+                           const BrickChoices& choices, QWidget* parent)
+    : QDialog(parent), choices_(choices) {
     setObjectName(QStringLiteral("ExportDlg"));
     setWindowTitle(tr("Export"));
     formatBox_ = new QComboBox;
@@ -21,11 +36,20 @@ ExportDialog::ExportDialog(const PartsList& parts, QWidget* parent) : QDialog(pa
         formatBox_->addItem(tr(format.Text));
     }
     if (!parts.Layout.HasBaseplates) {
-        auto* model = qobject_cast<QStandardItemModel*>(formatBox_->model());
-        QStandardItem* sheets = model->item(ExportBuildSheets);
-        sheets->setEnabled(false);
-        sheets->setToolTip(tr("Choose a baseplate on the Quick size panel for build sheets"));
+        Refuse(formatBox_, ExportBuildSheets,
+               tr("Choose a baseplate on the Quick size panel for build sheets"));
     }
+    if (!parts.Layout.Studs) {
+        const QString why = tr("Choose a stud baseplate on the Quick size panel to build with "
+                               "plates");
+        Refuse(formatBox_, ExportWantedList, why);
+        Refuse(formatBox_, ExportLDrawModel, why);
+    }
+    baseplatesBox_ = new QCheckBox(tr("Include the baseplates"));
+    baseplatesBox_->setObjectName(QStringLiteral("WantedBaseplatesBox"));
+    baseplatesBox_->setEnabled(false);
+    connect(formatBox_, &QComboBox::currentIndexChanged, baseplatesBox_,
+            [this](int index) { baseplatesBox_->setEnabled(index == ExportWantedList); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Save)->setText(tr("Save…"));
@@ -35,14 +59,29 @@ ExportDialog::ExportDialog(const PartsList& parts, QWidget* parent) : QDialog(pa
 
     auto* form = new QFormLayout;
     form->addRow(tr("Format:"), formatBox_);
+    form->addRow(QString(), baseplatesBox_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(new PartsTable(parts), 1);
+    if (parts.Layout.Studs) {
+        auto* group = new QGroupBox(tr("Brick colours"));
+        bricks_ = new BrickColourTable(parts, palette, choices, group);
+        (new QVBoxLayout(group))->addWidget(bricks_);
+        layout->addWidget(group);
+    }
     layout->addWidget(buttons);
 }
 
 ExportFormatIndex ExportDialog::Format() const {
     return static_cast<ExportFormatIndex>(formatBox_->currentIndex());
+}
+
+BrickChoices ExportDialog::Choices() const {
+    return bricks_ != nullptr ? bricks_->Choices() : choices_;
+}
+
+bool ExportDialog::WantedBaseplates() const {
+    return baseplatesBox_->isChecked();
 }
 
 } // namespace brastelin

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/palette.h"
+#include "persistence/brick_choices.h"
+
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 
 namespace brastelin {
 
+class BrickColourTable;
 struct PartsList;
 
 // What File > Export writes, with its file type.
@@ -16,27 +21,44 @@ struct ExportFormat {
     const char* Extension;
 };
 
-enum ExportFormatIndex { ExportPng, ExportSvg, ExportPartsCsv, ExportBuildSheets };
+enum ExportFormatIndex {
+    ExportPng,
+    ExportSvg,
+    ExportPartsCsv,
+    ExportBuildSheets,
+    ExportWantedList,
+    ExportLDrawModel,
+};
 
 inline constexpr ExportFormat ExportFormats[] = {
     {"PNG picture", "PNG pictures (*.png)", "png"},
     {"SVG picture (vectors, for large prints)", "SVG pictures (*.svg)", "svg"},
     {"Parts list (CSV)", "Parts lists (*.csv)", "csv"},
     {"Build sheets (PDF)", "PDF documents (*.pdf)", "pdf"},
+    {"Wanted list (BrickLink XML)", "BrickLink wanted lists (*.xml)", "xml"},
+    {"Model (LDraw)", "LDraw models (*.ldr)", "ldr"},
 };
 
 // The Export dialog: the format to write and the parts list of the painting, shown before
-// anything is saved. Build sheets are offered only when the painting lies on baseplates.
+// anything is saved. Build sheets are offered only when the painting lies on baseplates, the
+// wanted list and the model only on stud baseplates; there the dialog also shows the brick
+// colour of each colour, to be chosen anew, and whether the wanted list orders the baseplates.
 class ExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ExportDialog(const PartsList& parts, QWidget* parent);
+    ExportDialog(const PartsList& parts, const PaletteColours& palette, const BrickChoices& choices,
+                 QWidget* parent);
 
     ExportFormatIndex Format() const;
+    BrickChoices Choices() const;
+    bool WantedBaseplates() const;
 
 private:
     QComboBox* formatBox_ = nullptr;
+    QCheckBox* baseplatesBox_ = nullptr;
+    BrickColourTable* bricks_ = nullptr; // on stud baseplates
+    BrickChoices choices_;
 };
 
 } // namespace brastelin

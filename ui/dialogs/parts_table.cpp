@@ -178,14 +178,6 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
         pages->addTab(PlatesTable(parts), tr("Plates"));
     }
     layout->addWidget(pages, 1);
-    if (parts.Layout.Studs) {
-        auto* bound = new QLabel(tr("%1 plates; at least %2 are needed, so %3 times the fewest")
-                                     .arg(parts.PlateTotal)
-                                     .arg(parts.PlateLowerBound)
-                                     .arg(parts.PlateRatio(), 0, 'f', 2));
-        bound->setObjectName(QStringLiteral("PartsBound"));
-        layout->addWidget(bound);
-    }
 }
 
 } // namespace brastelin

@@ -7,8 +7,7 @@ namespace brastelin {
 struct PartsList;
 
 // The parts list as the window shows it: the layout on baseplates, a table of the colours with
-// their studs (or pegs) and, on stud baseplates, a table of the plates per size and colour with
-// how close their number comes to the fewest possible.
+// their studs (or pegs) and, on stud baseplates, a table of the plates per size and colour.
 class PartsTable : public QWidget {
     Q_OBJECT
 

@@ -1,13 +1,17 @@
 // The File menu: the painting saved as a bitmap as last drawn, edits included; exported as a
-// PNG or SVG picture, its parts list or its build sheets; and the way out.
+// PNG or SVG picture, its parts list, its build sheets, a wanted list of its plates or a model;
+// and the way out.
 #include "engine/bitmap32.h"
 #include "export/build_sheets.h"
+#include "export/ldraw_model.h"
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
 #include "export/png_picture.h"
 #include "export/svg_picture.h"
+#include "export/wanted_list.h"
 #include "persistence/bitmap_writer.h"
 #include "persistence/file_names.h"
+#include "persistence/settings_file.h"
 #include "ui/dialogs/export_dialog.h"
 #include "ui/support/file_paths.h"
 #include "ui/window/main_window.h"
@@ -21,7 +25,6 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProgressDialog>
-#include <memory>
 #include <stdexcept>
 
 namespace brastelin {
@@ -82,22 +85,37 @@ void TForm1::ExportPainting() {
         throw std::runtime_error(
             tr("There is no painting to export yet: create one first.").toStdString());
     }
-    auto parts = std::make_shared<const PartsList>(
-        MakePartsList(bitmap, painting_->Palette,
-                      LayoutOf(PlateBox->currentIndex(), bitmap.Width(), bitmap.Height())));
-    auto* dialog = new ExportDialog(*parts, this);
+    const BrickChoices choices = LoadBrickChoices(SettingsFile());
+    const PartsList parts = PartsOfPainting(choices);
+    auto* dialog = new ExportDialog(parts, painting_->Palette, choices, this);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     // The save runs from the event loop once the dialog has closed, so an error it reports
     // leaves the dialog behind it finished and freed.
-    connect(dialog, &QDialog::accepted, this, [this, dialog, parts] {
+    connect(dialog, &QDialog::accepted, this, [this, dialog, choices] {
         QMetaObject::invokeMethod(
-            this, [this, parts, index = dialog->Format()] { SaveExport(index, *parts); },
+            this,
+            [this, choices, index = dialog->Format(), chosen = dialog->Choices(),
+             baseplates = dialog->WantedBaseplates()] {
+                SaveExport(index, PartsOfPainting(chosen), baseplates);
+                // Kept once the export is out of the way: a settings file that cannot be
+                // written must not stand between the user and the export.
+                if (chosen != choices) {
+                    SaveBrickChoices(SettingsFile(), chosen);
+                }
+            },
             Qt::QueuedConnection);
     });
     dialog->open();
 }
 
-void TForm1::SaveExport(int index, const PartsList& parts) {
+PartsList TForm1::PartsOfPainting(const BrickChoices& choices) const {
+    const Bitmap32& bitmap = painting_->PaintBitmap;
+    return MakePartsList(bitmap, painting_->Palette,
+                         LayoutOf(PlateBox->currentIndex(), bitmap.Width(), bitmap.Height()),
+                         choices);
+}
+
+void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates) {
     const ExportFormat& format = ExportFormats[index];
     QDir().mkpath(ExportFolder);
     const auto ExportFileDlg =
@@ -127,6 +145,12 @@ void TForm1::SaveExport(int index, const PartsList& parts) {
             SayDone(tr("Export stopped: %1 was not written"), file);
             return;
         }
+        break;
+    case ExportWantedList:
+        WriteWantedListFile(file, parts, wantedBaseplates);
+        break;
+    case ExportLDrawModel:
+        WriteLDrawFile(file, parts);
         break;
     }
     ExportFolder = FolderOf(*chosen);

@@ -6,6 +6,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "engine/random_source.h"
+#include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
 #include "ui/dialogs/colour_dialog_runner.h"
 #include "ui/dialogs/file_dialog_runner.h"
@@ -96,7 +97,9 @@ private:
     void BuildFileMenu();
     void SaveBrastelin();
     void ExportPainting();
-    void SaveExport(int format, const PartsList& parts);
+    void SaveExport(int format, const PartsList& parts, bool wantedBaseplates);
+    // The parts list of the painting on the baseplate of PlateBox, in those brick colours.
+    PartsList PartsOfPainting(const BrickChoices& choices) const;
     void ExitApplication();
 
     // project_menu.cpp: Project > Save, Read and Default.

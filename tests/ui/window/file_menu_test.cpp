@@ -3,19 +3,24 @@
 #include "tests/ui/window/window_fixture.h"
 #include "ui/support/shell_folders.h"
 
+#include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
 
-enum Format { Png, Svg, PartsCsv, BuildSheets };
+enum Format { Png, Svg, PartsCsv, BuildSheets, WantedList, LDrawModel };
 
 class ExportTest : public WindowTest {
 protected:
@@ -112,7 +117,6 @@ TEST_F(ExportTest, ShowsThePartsOfEveryStudBeforeSaving) {
         EXPECT_EQ(studs, 1024) << row;
     }
     EXPECT_TRUE(dialog->findChild<QLabel*>("PartsLayout")->text().contains("2 x 1 baseplates"));
-    EXPECT_NE(dialog->findChild<QLabel*>("PartsBound"), nullptr);
 
     // Cancelled: nothing is written.
     fileAnswer.reset();
@@ -122,17 +126,29 @@ TEST_F(ExportTest, ShowsThePartsOfEveryStudBeforeSaving) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
-TEST_F(ExportTest, OffersBuildSheetsOnlyOnBaseplates) {
-    Paint(0, 5, 4);
-    QDialog* dialog = OpenExport();
-    ASSERT_NE(dialog, nullptr);
-    auto* formats = dialog->findChild<QComboBox*>("ExportFormatBox");
-    auto* model = qobject_cast<QStandardItemModel*>(formats->model());
-    EXPECT_FALSE(model->item(BuildSheets)->isEnabled());
-    EXPECT_TRUE(model->item(PartsCsv)->isEnabled());
-    EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPlates"), nullptr);
-    EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPerBaseplate"), nullptr);
-    dialog->reject();
+// Build sheets need baseplates; a wanted list, a model and brick colours need stud baseplates.
+TEST_F(ExportTest, OffersEachFormatWhereItCanBeBuilt) {
+    struct Case {
+        int plateItem;
+        bool sheets;
+        bool plates;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{4, true, false}, Case{1, true, true}}) {
+        Paint(c.plateItem, 2, 2);
+        QDialog* dialog = OpenExport();
+        ASSERT_NE(dialog, nullptr);
+        auto* formats = dialog->findChild<QComboBox*>("ExportFormatBox");
+        auto* model = qobject_cast<QStandardItemModel*>(formats->model());
+        EXPECT_TRUE(model->item(PartsCsv)->isEnabled());
+        EXPECT_EQ(model->item(BuildSheets)->isEnabled(), c.sheets) << c.plateItem;
+        EXPECT_EQ(model->item(WantedList)->isEnabled(), c.plates) << c.plateItem;
+        EXPECT_EQ(model->item(LDrawModel)->isEnabled(), c.plates) << c.plateItem;
+        EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPlates") != nullptr, c.plates);
+        EXPECT_EQ(dialog->findChild<QWidget*>("BrickColours") != nullptr, c.plates);
+        EXPECT_EQ(dialog->findChild<QTableWidget*>("PartsPerBaseplate") != nullptr,
+                  c.plateItem != 0);
+        dialog->reject();
+    }
 }
 
 TEST_F(ExportTest, WritesBuildSheetsAndTheOtherFormats) {
@@ -147,6 +163,8 @@ TEST_F(ExportTest, WritesBuildSheetsAndTheOtherFormats) {
         {BuildSheets, "kit", "kit.pdf", "%PDF-"},
         {Svg, "kit.svg", "kit.svg", "<?xml"},
         {PartsCsv, "kit.txt", "kit.csv", "Baseplate,Row,Column,"},
+        {WantedList, "kit-order", "kit-order.xml", "<INVENTORY>\r\n  <ITEM>"},
+        {LDrawModel, "kit", "kit.ldr", "0 kit\r\n0 Name: kit.ldr\r\n"},
     };
     for (const Case& c : cases) {
         fileAnswer = folder.filePath(c.answer);
@@ -158,6 +176,98 @@ TEST_F(ExportTest, WritesBuildSheetsAndTheOtherFormats) {
     QFile sheets(folder.filePath("kit.pdf"));
     ASSERT_TRUE(sheets.open(QIODevice::ReadOnly));
     EXPECT_EQ(sheets.readAll().count("/Type /Page\n"), 7);
+    QFile model(folder.filePath("kit.ldr"));
+    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+    EXPECT_EQ(model.readAll().count("0 STEP\r\n"), 6);
+}
+
+// A painting edited in the window and saved as a project: brastelin-render --read gives the PNG
+// the window exports, so an edited painting's exports can be made in batch.
+TEST_F(ExportTest, TheRendererReadsASavedEditedProjectIntoTheWindowsPng) {
+    WriteSettings("[Settings]\r\nStart defaults=0\r\nPen width=3\r\nColour 1=0000FF\r\n"
+                  "Colour 2=FF0000\r\nColour 3=00FFFF\r\nColour 4=FFFFFF\r\n"
+                  "Colour 5=000000\r\nColour 6=000000\r\n");
+    form.reset();
+    OpenWindow();
+    Paint(1, 4, 3);
+    // A recolour and a cut on the Post-process page, in the middle of a large area.
+    const brastelin::Painting& painting = form->ThePainting();
+    int32_t slot = 1;
+    while (slot < painting.AreaCount &&
+           (painting.Areas[slot].Width() < 12 || painting.Areas[slot].Height() < 12)) {
+        ++slot;
+    }
+    const brastelin::Rect area = painting.Areas[slot];
+    const QPoint centre((area.Left + area.Right) / 2, (area.Top + area.Bottom) / 2);
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QWidget* post = Find<QAbstractScrollArea>("PostView")->viewport();
+    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton); // black
+    QTest::mouseClick(post, Qt::LeftButton, {}, PostViewPoint(centre));
+    ASSERT_EQ(painting.AreaColours[slot], brastelin::ColourBlack);
+    QTest::mouseClick(Find<QRadioButton>("RBCut"), Qt::LeftButton);
+    const int32_t areas = painting.AreaCount;
+    QTest::mouseClick(post, Qt::LeftButton, {}, PostViewPoint(centre));
+    ASSERT_EQ(painting.AreaCount, areas + 1);
+
+    fileAnswer = folder.filePath("edited.xml");
+    ClickMenu("Save2");
+    fileAnswer = folder.filePath("window.png");
+    Export(Png);
+    QProcess renderer;
+    renderer.start(QStringLiteral(BRASTELIN_RENDER),
+                   {"--read", folder.filePath("edited.xml"), "--png", folder.filePath("read.png")});
+    ASSERT_TRUE(renderer.waitForFinished(60000));
+    ASSERT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+    QFile window(folder.filePath("window.png"));
+    QFile read(folder.filePath("read.png"));
+    ASSERT_TRUE(window.open(QIODevice::ReadOnly) && read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), window.readAll());
+}
+
+// The brick colour of a palette colour, chosen in the dialog: the swatch beside the painting's
+// shows it, the exports use it, and the settings file keeps it for the next time.
+TEST_F(ExportTest, ChoosesABrickColourThatTheExportsUseAndTheSettingsKeep) {
+    Paint(1, 2, 1); // every swatch magenta, as a settings file without keys has them
+    QDialog* dialog = OpenExport();
+    ASSERT_NE(dialog, nullptr);
+    auto* brick = dialog->findChild<QComboBox*>("BrickColour1");
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(brick->currentIndex(), 0); // the nearest
+    EXPECT_TRUE(brick->currentText().startsWith("Nearest: Magenta"))
+        << brick->currentText().toStdString();
+    Choose(brick, brick->findData(3));
+    EXPECT_EQ(brick->currentText(), "Yellow (3 / 14)");
+    const QImage swatch = dialog->findChild<QLabel*>("BrickSwatch1")->pixmap().toImage();
+    EXPECT_EQ(swatch.pixel(swatch.width() / 2, swatch.height() / 2) & 0xFFFFFF, 0xF2CD37u);
+
+    auto* formats = dialog->findChild<QComboBox*>("ExportFormatBox");
+    auto* baseplates = dialog->findChild<QCheckBox*>("WantedBaseplatesBox");
+    EXPECT_FALSE(baseplates->isEnabled());
+    formats->setCurrentIndex(WantedList);
+    ASSERT_TRUE(baseplates->isEnabled());
+    QTest::keyClick(baseplates, Qt::Key_Space);
+    fileAnswer = folder.filePath("order.xml");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ExportSaveBtn"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QFile order(folder.filePath("order.xml"));
+    ASSERT_TRUE(order.open(QIODevice::ReadOnly));
+    const QByteArray xml = order.readAll();
+    EXPECT_TRUE(xml.contains("<ITEMID>3811</ITEMID>\r\n    <COLOR>86</COLOR>\r\n"
+                             "    <MINQTY>2</MINQTY>"))
+        << xml.toStdString();
+    EXPECT_EQ(xml.count("<COLOR>3</COLOR>"), xml.count("<ITEM>") - 1) << xml.toStdString();
+    EXPECT_TRUE(ReadSettings().contains("Brick colour 1=3\r\n"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form.reset();
+    OpenWindow();
+    Paint(1, 2, 1);
+    dialog = OpenExport();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QComboBox*>("BrickColour1")->currentText(), "Yellow (3 / 14)");
+    dialog->reject();
 }
 
 TEST_F(ExportTest, SaysSoWhenThereIsNoPaintingYet) {

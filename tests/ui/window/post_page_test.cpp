@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <cmath>
 
 using brastelin::ImageView;
 using brastelin::Painting;
@@ -66,19 +65,11 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The view position that shows bitmap pixel (x, y).
-    QPoint ViewPoint(QPoint bitmap) const {
-        const QPoint offset = Post()->ImageOffset();
-        const double zoom = Post()->Zoom() / 100;
-        return offset + QPoint(static_cast<int>(std::lround(bitmap.x() * zoom)),
-                               static_cast<int>(std::lround(bitmap.y() * zoom)));
-    }
-
     void Press(QPoint bitmap, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mousePress(Post()->viewport(), Qt::LeftButton, modifiers, ViewPoint(bitmap));
+        QTest::mousePress(Post()->viewport(), Qt::LeftButton, modifiers, PostViewPoint(bitmap));
     }
     void Release(QPoint bitmap) {
-        QTest::mouseRelease(Post()->viewport(), Qt::LeftButton, {}, ViewPoint(bitmap));
+        QTest::mouseRelease(Post()->viewport(), Qt::LeftButton, {}, PostViewPoint(bitmap));
     }
 
     // Two live slots where the second lies right of or below the first along a whole side.

@@ -1,6 +1,7 @@
 #include "tests/ui/window/window_fixture.h"
 
 #include "ui/support/shell_folders.h"
+#include "ui/widgets/image_view.h"
 
 #include <QAction>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 
 void WindowTest::OpenWindow() {
     form = std::make_unique<brastelin::TForm1>();
@@ -39,6 +41,13 @@ void WindowTest::Choose(QComboBox* box, int index) {
     for (int i = 0; i < index; ++i) {
         QTest::keyClick(box, Qt::Key_Down);
     }
+}
+
+QPoint WindowTest::PostViewPoint(QPoint bitmap) const {
+    const auto* post = Find<brastelin::ImageView>("PostView");
+    const double zoom = post->Zoom() / 100;
+    return post->ImageOffset() + QPoint(static_cast<int>(std::lround(bitmap.x() * zoom)),
+                                        static_cast<int>(std::lround(bitmap.y() * zoom)));
 }
 
 void WindowTest::ClickMenu(const char* item) {

@@ -37,6 +37,9 @@ protected:
     static void Type(QSpinBox* spin, int value);
     // Picks a combo box item with the arrow keys.
     static void Choose(QComboBox* box, int index);
+    // The position in the Post view's viewport that shows bitmap pixel (x, y).
+    QPoint PostViewPoint(QPoint bitmap) const;
+
     // Runs a menu item from the event loop, as a click on it does, so that an error it raises
     // reaches the general error report.
     void ClickMenu(const char* item);
