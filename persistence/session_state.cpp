@@ -94,8 +94,8 @@ SessionState LoadSessionState(const std::filesystem::path& file) {
     const IniFile::Section files = ini.ReadSection(FilesSectionName);
     for (size_t n = 1; n <= MaxRecentProjects; ++n) {
         const std::string project = files.Read(RecentKey(n)).value_or("");
-        if (!project.empty() && std::ranges::find(state.RecentProjects, project) ==
-                                    state.RecentProjects.end()) {
+        if (!project.empty() &&
+            std::ranges::find(state.RecentProjects, project) == state.RecentProjects.end()) {
             state.RecentProjects.push_back(project);
         }
     }
@@ -143,9 +143,9 @@ void SaveSessionState(const std::filesystem::path& file, const SessionState& sta
 
     std::vector<IniFile::KeyValue> window;
     const auto& frame = state.MainWindow;
-    window.emplace_back(MainWindowKey, frame ? NumbersText({frame->Left, frame->Top, frame->Width,
-                                                            frame->Height})
-                                             : std::string());
+    window.emplace_back(MainWindowKey,
+                        frame ? NumbersText({frame->Left, frame->Top, frame->Width, frame->Height})
+                              : std::string());
     window.emplace_back(MaximizedKey, state.Maximized ? "1" : "");
     for (size_t panel = 0; panel < PanelCount; ++panel) {
         const auto& place = state.PanelPlaces[panel];

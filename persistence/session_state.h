@@ -43,7 +43,7 @@ struct ScreenRect {
 };
 
 struct SessionState {
-    std::vector<std::string> RecentProjects; // newest first, at most MaxRecentProjects
+    std::vector<std::string> RecentProjects;        // newest first, at most MaxRecentProjects
     std::array<std::string, FileKindCount> Folders; // by FileKind; empty when never used
     std::optional<ScreenRect> MainWindow;
     bool Maximized = false;

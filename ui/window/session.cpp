@@ -2,7 +2,6 @@
 // settings: the projects last read or saved, the folder last used for each kind of file, and
 // where the main window and each panel stood. Read at start, written at exit.
 #include "persistence/session_state.h"
-
 #include "ui/support/shell_folders.h"
 #include "ui/window/main_window.h"
 
