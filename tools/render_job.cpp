@@ -17,10 +17,13 @@
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "tools/render_batch.h"
 #include "tools/render_exports.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace brastelin {
 
@@ -97,10 +100,13 @@ void RenderPaintings(const RenderOptions& options) {
         random.Seed(*options.Seed);
         settings.CBRandom = false;
     }
-    for (int32_t number = 1; number <= options.Count; ++number) {
+    if (project) {
+        // As the window reads a project: the painting as saved, drawn anew. It is one painting,
+        // so its settings are in place before any job writes.
+        ApplyProject(*project, *painting, settings);
+    }
+    const auto make = [&](int32_t) -> const Painting& {
         if (project) {
-            // As the window reads a project: the painting as saved, drawn anew.
-            ApplyProject(*project, *painting, settings);
             RedrawPainting(*painting, settings);
         } else if (!StartBrastelin(*painting, settings, random)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
@@ -110,19 +116,26 @@ void RenderPaintings(const RenderOptions& options) {
                                      ": make the painting larger or the pen narrower");
         }
         RunEditScript(*painting, settings, options.Edits);
+        return *painting;
+    };
+    const auto write = [&](int32_t number, const Painting& made) {
         if (options.BitmapFile) {
             WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
-                            painting->PaintBitmap);
+                            made.PaintBitmap);
         }
         if (options.ProjectFile) {
             WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
-                             ProjectDataOf(*painting, settings));
+                             ProjectDataOf(made, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox, bricks,
+        WriteExports(options.Exports, made, settings.PlateBox, bricks,
                      [&](const std::filesystem::path& file) {
                          return OutputFile(file, number, options.Count);
                      });
-    }
+    };
+    const int32_t jobs =
+        options.Jobs > 0 ? options.Jobs
+                         : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    RenderBatch(options.Count, std::min(jobs, options.Count), make, write);
 }
 
 } // namespace brastelin

@@ -123,6 +123,15 @@ int32_t CountOf(std::string_view text) {
     return *count;
 }
 
+int32_t JobsOf(std::string_view text) {
+    const auto jobs = DecimalOf<int32_t>(text);
+    if (!jobs || *jobs < 1 || *jobs > MaxRenderJobs) {
+        throw OptionError("--jobs " + Quoted(text) + ": a number of threads from 1 to " +
+                          std::to_string(MaxRenderJobs));
+    }
+    return *jobs;
+}
+
 uint64_t SeedOf(std::string_view text) {
     const auto seed = DecimalOf<uint64_t>(text);
     if (!seed) {
@@ -222,6 +231,8 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.ReadFile = FileOf(*value, option);
         } else if (option == "--count") {
             options.Count = CountOf(*value);
+        } else if (option == "--jobs") {
+            options.Jobs = JobsOf(*value);
         } else if (option == "--edit") {
             const std::vector<ScriptEdit> edits = EditsOf(*value);
             options.Edits.insert(options.Edits.end(), edits.begin(), edits.end());
@@ -266,6 +277,8 @@ std::string RenderUsage() {
            "  --bmp FILE         write the picture as a 32-bit bitmap\n"
            "  --project FILE     write the project file\n"
            "  --count N          make N paintings; the files are numbered, as in name-01.bmp\n"
+           "  --jobs J           write the paintings on J threads (default: one per core);\n"
+           "                     the paintings and files are the same for any J\n"
            "  --edit SCRIPT      edit each painting before it is written, as on the\n"
            "                     Post-process page; SCRIPT is the edits, or @FILE for a\n"
            "                     file of them, one per line or separated by \";\":\n"
