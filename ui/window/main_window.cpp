@@ -65,6 +65,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     scroller->setWidget(client);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->viewport()->setAutoFillBackground(false);
     client->setAutoFillBackground(false);
     setCentralWidget(scroller);
