@@ -3,7 +3,7 @@
 // window of the program, made before or after, takes the same look.
 #include "ui/support/skins.h"
 
-#include "ui/support/focus_style.h"
+#include "ui/support/skin_style.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,8 +85,8 @@ Skin LoadSkin(int32_t index) {
 void ApplySkin(int32_t index) {
     const Skin skin = LoadSkin(index);
     // The application owns its style; a style sheet wraps it, so it is found among its children.
-    if (qApp->findChild<FocusStyle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
-        QApplication::setStyle(new FocusStyle(QString::fromLatin1(BaseStyle)));
+    if (qApp->findChild<SkinStyle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        QApplication::setStyle(new SkinStyle(QString::fromLatin1(BaseStyle)));
     }
     // Setting the same look again would only make every widget polish itself anew.
     if (qApp->styleSheet() == skin.StyleSheet) {

@@ -1,13 +1,15 @@
 // Keyboard focus shows on every control that takes it, in every skin, and the pictures that
 // stand on the skin's background stand out from it.
 #include "tests/ui/window/window_fixture.h"
+#include "ui/support/colour_contrast.h"
 #include "ui/support/skins.h"
 #include "ui/widgets/floating_window.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <cmath>
+#include <QToolButton>
 
 using brastelin::ApplySkin;
 using brastelin::CompressedSkinList;
@@ -15,19 +17,8 @@ using brastelin::SkinCount;
 
 namespace {
 
-double Luminance(QRgb colour) {
-    auto channel = [](int value) {
-        const double v = value / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
-           0.0722 * channel(qBlue(colour));
-}
-
 double Contrast(QRgb a, QRgb b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    return brastelin::ContrastRatio(QColor::fromRgb(a), QColor::fromRgb(b));
 }
 
 // The pixels that change by a contrast of 3:1 or more between the two pictures.
@@ -76,7 +67,8 @@ protected:
                                      : control->objectName();
             // A tab bar shows the focus on the tab shown.
             const auto* tabs = qobject_cast<QTabBar*>(control);
-            const QRect shown = tabs != nullptr ? tabs->tabRect(tabs->currentIndex()) : control->rect();
+            const QRect shown =
+                tabs != nullptr ? tabs->tabRect(tabs->currentIndex()) : control->rect();
             window.setFocus();
             control->clearFocus();
             const QImage before = control->grab(shown).toImage();
@@ -111,5 +103,26 @@ TEST_F(FocusTest, FocusShowsOnEveryControlInEverySkin) {
             }
             ExpectFocusShows(*panel, SkinName(skin));
         }
+    }
+}
+
+// The side button of the general options shows ticked boxes beside lines of text: the lines
+// must show on a dark skin as on a light one.
+TEST_F(FocusTest, TheOptionsPictureStandsOutInEverySkin) {
+    auto* button = Find<QToolButton>("GenCtrlBtn");
+    for (int32_t skin = 0; skin < SkinCount; ++skin) {
+        ApplySkin(skin);
+        const QColor window = button->palette().color(QPalette::Window);
+        QImage shown(button->iconSize(), QImage::Format_RGB32);
+        shown.fill(window);
+        QPainter(&shown).drawPixmap(0, 0, button->icon().pixmap(button->iconSize()));
+        // The lines stand right of the boxes: three of them, three pixels thick.
+        int standing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = shown.width() / 2; x < shown.width(); ++x) {
+                standing += Contrast(shown.pixel(x, y), window.rgb()) >= 3.0 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(standing, 100) << SkinName(skin);
     }
 }
