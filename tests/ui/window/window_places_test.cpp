@@ -83,10 +83,11 @@ TEST_F(WindowPlaceTest, AWindowSmallerThanItsContentsScrollsThem) {
     auto* scroller = Find<QScrollArea>("ClientScroller");
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
     EXPECT_TRUE(scroller->horizontalScrollBar()->isVisible());
-    auto* fit = Find<QWidget>("FitBtn");
-    const auto shown = [scroller, fit] {
+    // The bottom right corner of the pages, where the colour shares end.
+    auto* pages = Find<QWidget>("PageControl1");
+    const auto shown = [scroller, pages] {
         return scroller->viewport()->rect().contains(
-            QRect(fit->mapTo(scroller->viewport(), QPoint()), fit->size()));
+            pages->mapTo(scroller->viewport(), QPoint(pages->width() - 1, pages->height() - 1)));
     };
     EXPECT_FALSE(shown());
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
