@@ -21,6 +21,7 @@ constexpr std::array<const char*, PanelCount> PanelKeys = {
     "Zerp Brastelin panel"};
 
 constexpr const char* MainWindowKey = "Main window";
+constexpr const char* MainWindowFrameKey = "Main window frame";
 constexpr const char* MaximizedKey = "Maximized";
 
 std::string RecentKey(size_t number) {
@@ -108,6 +109,10 @@ SessionState LoadSessionState(const std::filesystem::path& file) {
         frame && (*frame)[2] > 0 && (*frame)[3] > 0) {
         state.MainWindow = ScreenRect{(*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]};
     }
+    if (const auto frame = NumbersOf(window.Read(MainWindowFrameKey), 4);
+        frame && std::ranges::all_of(*frame, [](int32_t width) { return width >= 0; })) {
+        state.MainWindowFrame = FrameWidths{(*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]};
+    }
     state.Maximized = ParseWholeNumber(window.Read(MaximizedKey).value_or("0")).value_or(0) != 0;
     for (size_t panel = 0; panel < PanelCount; ++panel) {
         if (const auto place = NumbersOf(window.Read(PanelKeys[panel]), 2)) {
@@ -146,6 +151,10 @@ void SaveSessionState(const std::filesystem::path& file, const SessionState& sta
     window.emplace_back(MainWindowKey,
                         frame ? NumbersText({frame->Left, frame->Top, frame->Width, frame->Height})
                               : std::string());
+    const auto& edge = state.MainWindowFrame;
+    window.emplace_back(MainWindowFrameKey,
+                        edge ? NumbersText({edge->Left, edge->Top, edge->Right, edge->Bottom})
+                             : std::string());
     window.emplace_back(MaximizedKey, state.Maximized ? "1" : "");
     for (size_t panel = 0; panel < PanelCount; ++panel) {
         const auto& place = state.PanelPlaces[panel];

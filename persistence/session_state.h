@@ -42,10 +42,21 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// The widths of a window's frame: its borders and title bar.
+struct FrameWidths {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool operator==(const FrameWidths&) const = default;
+};
+
 struct SessionState {
     std::vector<std::string> RecentProjects;        // newest first, at most MaxRecentProjects
     std::array<std::string, FileKindCount> Folders; // by FileKind; empty when never used
     std::optional<ScreenRect> MainWindow;
+    // As the window manager drew it last, which a window is placed by before it has its own.
+    std::optional<FrameWidths> MainWindowFrame;
     bool Maximized = false;
     std::array<std::optional<ScreenPoint>, PanelCount> PanelPlaces;
 

@@ -20,6 +20,7 @@ TEST_F(SessionStateTest, WhatIsSavedIsReadBackBesideTheSettings) {
     state.Folder(FileKind::Picture) = "/home/ann/Pictures/";
     state.Folder(FileKind::Download) = "/home/ann/Downloads/";
     state.MainWindow = ScreenRect{-8, 30, 1000, 700};
+    state.MainWindowFrame = FrameWidths{1, 20, 1, 5};
     state.Maximized = true;
     state.PanelPlaces[1] = ScreenPoint{1010, 40};
     SaveSessionState(file, state);
@@ -29,6 +30,7 @@ TEST_F(SessionStateTest, WhatIsSavedIsReadBackBesideTheSettings) {
     EXPECT_TRUE(text.starts_with("[Settings]\r\nPen width=7\r\n[Files]\r\n")) << text;
     EXPECT_NE(text.find("Main window=-8,30,1000,700\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Shape settings panel=1010,40\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Main window frame=1,20,1,5\r\n"), std::string::npos) << text;
 }
 
 // A project dropped from the list must not come back from the key it stood under.
@@ -60,10 +62,12 @@ TEST_F(SessionStateTest, NamesTheFileCannotGiveBackExactlyAreNotKept) {
 TEST_F(SessionStateTest, ValuesThatCannotBeReadAreForgotten) {
     test::WriteBytes(file, "[Window]\r\nMain window=10,20,abc,300\r\nQuick size panel=5\r\n"
                            "Manual size panel=1,2,3\r\nGeneral options panel= 7 , -9 \r\n"
-                           "Maximized=yes\r\n[Files]\r\nProject 1=a.xml\r\nProject 2=a.xml\r\n"
+                           "Main window frame=1,-20,1,5\r\nMaximized=yes\r\n[Files]\r\nProject "
+                           "1=a.xml\r\nProject 2=a.xml\r\n"
                            "Project 4=d.xml\r\nProject 9=z.xml\r\n");
     const SessionState state = LoadSessionState(file);
     EXPECT_FALSE(state.MainWindow);
+    EXPECT_FALSE(state.MainWindowFrame) << "a frame of negative width";
     EXPECT_FALSE(state.Maximized);
     EXPECT_FALSE(state.PanelPlaces[0]);
     EXPECT_FALSE(state.PanelPlaces[2]);

@@ -5,12 +5,6 @@
 
 namespace brastelin {
 
-namespace {
-
-constexpr QMargins UnknownFrame(4, 32, 4, 4);
-
-} // namespace
-
 QRect FittedInto(const QRect& frame, const QRect& area) {
     const QSize size = frame.size().boundedTo(area.size());
     const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
@@ -18,14 +12,18 @@ QRect FittedInto(const QRect& frame, const QRect& area) {
     return {QPoint(left, top), size};
 }
 
-QMargins FrameMarginsOf(const QWidget& window) {
+std::optional<QMargins> KnownFrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect inside = window.geometry();
     if (!window.isVisible() || frame == inside) {
-        return UnknownFrame;
+        return std::nullopt;
     }
-    return {inside.left() - frame.left(), inside.top() - frame.top(),
-            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                    frame.right() - inside.right(), frame.bottom() - inside.bottom());
+}
+
+QMargins FrameMarginsOf(const QWidget& window, const QMargins& unknown) {
+    return KnownFrameMargins(window).value_or(unknown);
 }
 
 } // namespace brastelin

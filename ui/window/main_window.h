@@ -8,9 +8,11 @@
 #include "engine/random_source.h"
 #include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
+#include "persistence/session_state.h"
 #include "ui/dialogs/colour_dialog_runner.h"
 #include "ui/dialogs/file_dialog_runner.h"
 #include "ui/support/language_texts.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui/window/parameter_controls.h"
 #include "ui/window/update_check.h"
 
@@ -214,6 +216,8 @@ private:
 
     // window_places.cpp: where the main window and the panel window stand.
     void PlaceMainWindow(const std::optional<QRect>& remembered, bool maximized);
+    void RememberFrame(const std::optional<FrameWidths>& widths);
+    std::optional<FrameWidths> FrameToRemember() const;
     void FitWindowToScreen();
     QRect MainWindowPlace() const;
     QPoint PanelWindowPlace(int panel, QSize clientSize) const;
@@ -246,6 +250,9 @@ private:
     // Where the panel window stood when it last held each panel, numbered as DockedPanel; a new
     // panel window opens there, or beside the painting.
     std::array<std::optional<QPoint>, 5> PanelPlaces;
+    // The frame the window manager gives the main window, as far as it is known: before the
+    // window is first shown, as it was at the last exit.
+    QMargins MainFrame = CommonFrame;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.

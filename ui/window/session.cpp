@@ -38,6 +38,7 @@ void TForm1::RestoreSession() {
             PanelPlaces[panel] = QPoint(place->X, place->Y);
         }
     }
+    RememberFrame(state.MainWindowFrame);
     std::optional<QRect> window;
     if (const auto& frame = state.MainWindow) {
         window = QRect(frame->Left, frame->Top, frame->Width, frame->Height);
@@ -54,6 +55,7 @@ void TForm1::SaveSession() {
     state.Folder(FileKind::Download) = Remembered(DownloadFolder, PersonalDocumentsFolder());
     const QRect window = MainWindowPlace();
     state.MainWindow = ScreenRect{window.left(), window.top(), window.width(), window.height()};
+    state.MainWindowFrame = FrameToRemember();
     state.Maximized = isMaximized();
     for (size_t panel = 0; panel < PanelCount; ++panel) {
         if (const auto& place = PanelPlaces[panel]) {

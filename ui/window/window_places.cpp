@@ -36,7 +36,7 @@ void TForm1::PlaceMainWindow(const std::optional<QRect>& remembered, bool maximi
     } else {
         resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
                                        statusBar()->sizeHint().height());
-        QRect frame(QPoint(), size().grownBy(FrameMarginsOf(*this)));
+        QRect frame(QPoint(), size().grownBy(FrameMarginsOf(*this, MainFrame)));
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());
     }
@@ -50,7 +50,7 @@ void TForm1::FitWindowToScreen() {
     if (isMaximized() || isFullScreen()) {
         return;
     }
-    const QMargins margins = FrameMarginsOf(*this);
+    const QMargins margins = FrameMarginsOf(*this, MainFrame);
     const QRect frame(pos(), size().grownBy(margins));
     const QRect fitted = FittedInto(frame, AvailableAreaAt(*this, frame.center()));
     if (fitted != frame) {
@@ -59,12 +59,28 @@ void TForm1::FitWindowToScreen() {
     }
 }
 
-// The frame the window manager adds is known only once the window is up: fitted again then.
+// The frame the window manager adds is known only once the window is up, on some desktops a
+// little later: fitted again then, if it is known by then.
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) {
         QTimer::singleShot(0, this, &TForm1::FitWindowToScreen);
     }
+}
+
+void TForm1::RememberFrame(const std::optional<FrameWidths>& widths) {
+    if (widths) {
+        MainFrame = QMargins(widths->Left, widths->Top, widths->Right, widths->Bottom);
+    }
+}
+
+// The frame as the window manager drew it, when it is known.
+std::optional<FrameWidths> TForm1::FrameToRemember() const {
+    const std::optional<QMargins> frame = KnownFrameMargins(*this);
+    if (!frame) {
+        return std::nullopt;
+    }
+    return FrameWidths{frame->left(), frame->top(), frame->right(), frame->bottom()};
 }
 
 // Where the window stands when it is neither maximised nor full screen: its frame's top left
@@ -73,7 +89,7 @@ QRect TForm1::MainWindowPlace() const {
     if (!isMaximized() && !isFullScreen()) {
         return {pos(), size()};
     }
-    const QMargins margins = FrameMarginsOf(*this);
+    const QMargins margins = FrameMarginsOf(*this, MainFrame);
     const QRect normal = normalGeometry();
     return {normal.topLeft() - QPoint(margins.left(), margins.top()), normal.size()};
 }
@@ -85,7 +101,7 @@ QPoint TForm1::PanelWindowPlace(int panel, QSize clientSize) const {
     }
     const QRect main = frameGeometry();
     const QRect area = AvailableAreaAt(*this, main.center());
-    const int width = clientSize.grownBy(FrameMarginsOf(*this)).width();
+    const int width = clientSize.grownBy(FrameMarginsOf(*this, MainFrame)).width();
     if (main.right() + PanelGap + width <= area.right()) {
         return {main.right() + 1 + PanelGap, main.top()};
     }
