@@ -22,10 +22,22 @@ int main(int argc, char** argv) {
     // Before any window is made: every text is translated as it is set.
     brastelin::InstallTranslations(QString::fromStdString(brastelin::ReadLanguageSetting(
         brastelin::PathOf(brastelin::UserSettingsFolder()) / brastelin::SettingsFileName)));
+    const QStringList projects = brastelin::ProjectFilesOf(brastelin::Application::arguments());
+    if (projects.size() > 1) {
+        std::cerr << QCoreApplication::translate(
+                         "main", "brastelin: one project file at a time; %1 were given")
+                         .arg(projects.size())
+                         .toStdString()
+                  << "\n";
+        return 2;
+    }
     brastelin::Application::SetTitle(brastelin::StartupTitle);
     brastelin::Application::setWindowIcon(brastelin::ProgramIcon());
     brastelin::Application::setDesktopFileName(BRASTELIN_APP_ID);
     brastelin::TForm1 Form1;
     Form1.show();
+    if (!projects.isEmpty()) {
+        Form1.OpenProjectFile(projects.front());
+    }
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -212,20 +213,25 @@ void ImageView::UpdateScrollRange() {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) {
-        return;
-    }
     QPainter painter(viewport());
-    const QSize shown = DeviceSize();
-    if (shown.width() < image_.width() || shown.height() < image_.height()) {
-        PaintReduced(painter);
-    } else {
-        // Only the part inside the view is scaled; the target covers whole device pixels.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
+    if (!image_.isNull()) {
+        const QSize shown = DeviceSize();
+        if (shown.width() < image_.width() || shown.height() < image_.height()) {
+            PaintReduced(painter);
+        } else {
+            // Only the part inside the view is scaled; the target covers whole device pixels.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
+        }
     }
-    if (mark_ && hasFocus()) {
-        PaintMark(painter);
+    // The arrow keys scroll the view that has the focus, which it shows, with the mark in it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(viewport());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        if (mark_) {
+            PaintMark(painter);
+        }
     }
 }
 
