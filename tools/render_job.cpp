@@ -21,6 +21,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <vector>
 
 namespace brastelin {
 
@@ -66,7 +68,15 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
     return numbered;
 }
 
-void RenderPaintings(const RenderOptions& options) {
+std::string PaintingLine(uint64_t seed, const std::vector<std::filesystem::path>& files) {
+    std::string line = "seed " + std::to_string(seed) + ":";
+    for (const std::filesystem::path& file : files) {
+        line += " " + file.string();
+    }
+    return line;
+}
+
+void RenderPaintings(const RenderOptions& options, std::ostream& report) {
     const IniFile file = SettingsOf(options);
     const SettingsLoad load = ReadSettingsValues(file, options.Section);
     if (!load.Error.empty()) {
@@ -91,18 +101,21 @@ void RenderPaintings(const RenderOptions& options) {
     if (options.CutToGrid) {
         settings.CBGrid = true;
     }
-    RandomSource random;
-    if (options.Seed) {
-        // "Randomise" would reseed the first type from the clock and undo the seed.
-        random.Seed(*options.Seed);
-        settings.CBRandom = false;
-    }
+    // --seed N makes the paintings of N, N + 1, ..., so each can be made again alone.
+    RandomSource series = SeedSeries(settings.CBRandom);
     for (int32_t number = 1; number <= options.Count; ++number) {
+        const uint64_t seed =
+            options.Seed ? *options.Seed + static_cast<uint64_t>(number - 1) : NewSeed(series);
+        std::vector<std::filesystem::path> written;
+        const auto output = [&](const std::filesystem::path& file) {
+            written.push_back(OutputFile(file, number, options.Count));
+            return written.back();
+        };
         if (project) {
             // As the window reads a project: the painting as saved, drawn anew.
             ApplyProject(*project, *painting, settings);
             RedrawPainting(*painting, settings);
-        } else if (!StartBrastelin(*painting, settings, random)) {
+        } else if (!StartBrastelin(*painting, settings, seed)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
                                      " cannot be made at " + std::to_string(size.Width) + " x " +
                                      std::to_string(size.Height) + " pixels with pen width " +
@@ -111,17 +124,15 @@ void RenderPaintings(const RenderOptions& options) {
         }
         RunEditScript(*painting, settings, options.Edits);
         if (options.BitmapFile) {
-            WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
-                            painting->PaintBitmap);
+            WriteBitmapFile(output(*options.BitmapFile), painting->PaintBitmap);
         }
         if (options.ProjectFile) {
-            WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
-                             ProjectDataOf(*painting, settings));
+            WriteProjectFile(output(*options.ProjectFile), ProjectDataOf(*painting, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox, bricks,
-                     [&](const std::filesystem::path& file) {
-                         return OutputFile(file, number, options.Count);
-                     });
+        WriteExports(options.Exports, *painting, settings.PlateBox, bricks, output);
+        if (!project) {
+            report << PaintingLine(seed, written) << std::endl;
+        }
     }
 }
 
