@@ -10,7 +10,8 @@ namespace brastelin::bench {
 namespace {
 
 // Remembers the median CPU time of every benchmark (or its one time when it is not repeated).
-// CPU time, so that other work on a busy machine counts as little as it can.
+// CPU time, so that other work on a busy machine counts as little as it can; wall-clock time for
+// a benchmark that asks for it (UseRealTime), whose work is spread over threads.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -21,8 +22,10 @@ public:
             if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
                 continue;
             }
+            const bool wallClock = run.run_name.time_type == "real_time";
             const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
             // The name without the repetition count: "Type1Fresh/1200/800".
             const std::string name = run.run_name.function_name + '/' + run.run_name.args;
             if (median || !seconds_.contains(name)) {
@@ -74,8 +77,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-34s %10s %10s %7s %7s\n", "ratio to the fill (median CPU time)", "case ms",
-                "fill ms", "ratio", "target");
+    std::printf("\n%-34s %10s %10s %7s %7s\n", "ratio to the baseline (median time)", "case ms",
+                "base ms", "ratio", "target");
     for (const RatioTarget& t : targets) {
         const double time = reporter.Seconds(t.name);
         const double fill = reporter.Seconds(t.baseline);

@@ -32,8 +32,8 @@ struct CounterTarget {
 inline constexpr const char* PlatesPerBound = "PlatesPerLowerBound";
 
 // Runs the registered benchmarks, repeated, and prints the ratios of the median CPU times
-// after the usual table, then the counters beside their targets. Benchmarks never fail a build:
-// the answer is 0 whatever the figures.
+// (wall-clock times for a case that uses real time) after the usual table, then the counters beside
+// their targets. Benchmarks never fail a build: the answer is 0 whatever the figures.
 int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets,
                   const std::vector<CounterTarget>& counters = {});
 
