@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
             {"Type1Fresh/1200/800", "FillBaseline/1200/800", 2.0},
             {"Type1DeepMerged/4800/4800", "FillBaseline/4800/4800", 2.0},
             {"Type2Fresh/1200/800", "FillBaseline/1200/800", 1.5},
-            {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 2.0},
+            {"Type2FineGrid/4800/4800", "FillBaseline/4800/4800", 1.5},
             {"PartsListWithPlates/1152/1152", "FillBaseline/1152/1152", 10.0},
             {"StackedProject/4800/4800", "FillBaseline/4800/4800", 4.0},
             {"TiledProject/4800/4800", "FillBaseline/4800/4800", 10.0},

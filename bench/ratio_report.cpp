@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace brastelin::bench {
 
 namespace {
 
-// Remembers the median CPU time of every benchmark (or its one time when it is not repeated).
-// CPU time, so that other work on a busy machine counts as little as it can; wall-clock time for
-// a benchmark that asks for it (UseRealTime), whose work is spread over threads.
+// Remembers the median CPU and wall-clock times of every benchmark (or its one time when it is
+// not repeated). CPU time, so that other work on a busy machine counts as little as it can;
+// wall-clock time for work spread over threads, and always for a case that asks for real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -22,14 +23,15 @@ public:
             if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) {
                 continue;
             }
-            const bool wallClock = run.run_name.time_type == "real_time";
-            const double seconds =
-                (wallClock ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             // The name without the repetition count: "Type1Fresh/1200/800".
             const std::string name = run.run_name.function_name + '/' + run.run_name.args;
-            if (median || !seconds_.contains(name)) {
-                seconds_[name] = seconds;
+            if (run.run_name.time_type == "real_time") {
+                realTimeCases_.insert(name);
+            }
+            if (median || !cpuSeconds_.contains(name)) {
+                cpuSeconds_[name] = run.GetAdjustedCPUTime() / unit;
+                realSeconds_[name] = run.GetAdjustedRealTime() / unit;
                 for (const auto& [counter, value] : run.counters) {
                     counters_[name + ' ' + counter] = value;
                 }
@@ -38,9 +40,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double Seconds(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        return found == seconds_.end() ? 0 : found->second;
+    double Seconds(const std::string& name, bool wallClock) const {
+        const auto& seconds =
+            wallClock || realTimeCases_.contains(name) ? realSeconds_ : cpuSeconds_;
+        const auto found = seconds.find(name);
+        return found == seconds.end() ? 0 : found->second;
     }
 
     // Zero when the benchmark was filtered out.
@@ -50,7 +54,9 @@ public:
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> cpuSeconds_;
+    std::map<std::string, double> realSeconds_;
+    std::set<std::string> realTimeCases_;
     std::map<std::string, benchmark::Counter> counters_;
 };
 
@@ -77,21 +83,34 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-34s %10s %10s %7s %7s\n", "ratio to the baseline (median time)", "case ms",
-                "base ms", "ratio", "target");
-    for (const RatioTarget& t : targets) {
-        const double time = reporter.Seconds(t.name);
-        const double fill = reporter.Seconds(t.baseline);
-        if (time == 0 || fill == 0) {
-            continue; // filtered out
-        }
-        const double ratio = time / fill;
-        if (t.target > 0) {
-            std::printf("%-34s %10.3f %10.3f %7.2f %7.2f  %s\n", t.name.c_str(), time * 1e3,
-                        fill * 1e3, ratio, t.target, ratio <= t.target ? "within" : "OVER");
-        } else {
-            std::printf("%-34s %10.3f %10.3f %7.2f %7s\n", t.name.c_str(), time * 1e3, fill * 1e3,
-                        ratio, "none");
+    for (const bool speedUps : {false, true}) {
+        bool header = false;
+        for (const RatioTarget& t : targets) {
+            const double time = reporter.Seconds(t.name, speedUps);
+            const double baseline = reporter.Seconds(t.baseline, speedUps);
+            if (t.speedUp != speedUps || time == 0 || baseline == 0) {
+                continue; // the other kind, or filtered out
+            }
+            if (!header) {
+                std::printf("\n%-34s %10s %10s %7s %7s\n",
+                            speedUps ? "speed-up (median wall-clock time)"
+                                     : "ratio to the baseline (median time)",
+                            "case ms", "base ms", "ratio", "target");
+                header = true;
+            }
+            // A speed-up is the baseline's time over the case's, and must reach its target.
+            const double ratio = speedUps ? baseline / time : time / baseline;
+            if (t.target > 0) {
+                const bool within = speedUps ? ratio >= t.target : ratio <= t.target;
+                std::printf("%-34s %10.3f %10.3f %7.2f %7.2f  %s\n", t.name.c_str(), time * 1e3,
+                            baseline * 1e3, ratio, t.target,
+                            within     ? "within"
+                            : speedUps ? "UNDER"
+                                       : "OVER");
+            } else {
+                std::printf("%-34s %10.3f %10.3f %7.2f %7s\n", t.name.c_str(), time * 1e3,
+                            baseline * 1e3, ratio, "none");
+            }
         }
     }
     for (const CounterTarget& c : counters) {

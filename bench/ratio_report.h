@@ -19,6 +19,9 @@ struct RatioTarget {
     std::string name;     // a benchmark with its arguments, "Type1Fresh/1200/800"
     std::string baseline; // the fill of the same size, "FillBaseline/1200/800"
     double target;        // the ratio the case must stay within; 0 where it has none
+    // A speed-up instead: the baseline's time over the case's, in wall-clock time, which must
+    // reach the target.
+    bool speedUp = false;
 };
 
 // A figure a benchmark reports as a counter rather than a time, and the most it may be.
@@ -32,8 +35,9 @@ struct CounterTarget {
 inline constexpr const char* PlatesPerBound = "PlatesPerLowerBound";
 
 // Runs the registered benchmarks, repeated, and prints the ratios of the median CPU times
-// (wall-clock times for a case that uses real time) after the usual table, then the counters beside
-// their targets. Benchmarks never fail a build: the answer is 0 whatever the figures.
+// (wall-clock times for speed-ups, and for cases that use real time) after the usual table, then
+// the counters beside their targets. Benchmarks never fail a build: the answer is 0 whatever the
+// figures.
 int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets,
                   const std::vector<CounterTarget>& counters = {});
 

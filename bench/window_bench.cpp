@@ -166,6 +166,6 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {
                                     {"ParameterChange/1200/800", "FillBaseline/1200/800", 0},
-                                    {"ParameterChange/4800/4800", "FillBaseline/4800/4800", 3.0},
+                                    {"ParameterChange/4800/4800", "FillBaseline/4800/4800", 1.5},
                                 });
 }

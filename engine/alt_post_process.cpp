@@ -60,7 +60,8 @@ void AltPostProcess(Painting& p, const PaintSettings& settings, RandomSource& ra
         p.AreaColours[m] = PlannedColour[m];
     }
 
-    DrawLinesAndEdge(p, settings, fills);
+    // The white canvas, or the areas that tile the frame, and the lines paint every pixel.
+    DrawLinesAndEdge(p, settings, fills, CanvasCover::Tiled);
 }
 
 } // namespace brastelin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/fill_list.h"
+
 namespace brastelin {
 
 struct Painting;
@@ -15,7 +17,6 @@ class RandomSource;
 // A table after edits may leave pixels that no area covers, so the whole canvas is made white
 // first. A fresh grid tiles the canvas: told so, the colouring paints the areas left white one
 // by one instead, and writes each pixel about once.
-enum class CanvasCover { Unknown, Tiled };
 void AltPostProcess(Painting& painting, const PaintSettings& settings, RandomSource& random,
                     CanvasCover cover = CanvasCover::Unknown);
 

@@ -102,7 +102,7 @@ void DivideFourWay(Painting& p, const PaintSettings& settings, RandomSource& ran
 
 void MakeBrastelin(Painting& painting, const PaintSettings& settings, RandomSource& random) {
     DivideFourWay(painting, settings, random);
-    PostProcess(painting, settings);
+    PostProcess(painting, settings, CanvasCover::Tiled);
 }
 
 } // namespace brastelin

@@ -63,32 +63,28 @@ std::ranges::iota_view<int32_t, int32_t> AllSlots(const Painting& p) {
     return std::views::iota(int32_t{1}, std::max(p.AreaCount, int32_t{0}) + 1);
 }
 
-// Copies row `from` over rows first .. last (clipped); a source outside the bitmap reads as 0.
-void CopyRows(Bitmap32& b, int32_t from, int32_t first, int32_t last) {
-    first = std::max(first, 0);
-    last = std::min(last, b.Height() - 1);
-    const bool inside = from >= 0 && from < b.Height();
-    for (int32_t y = first; y <= last; ++y) {
-        Colour32* row = b.Row(y);
-        if (inside) {
-            std::copy_n(b.Row(from), b.Width(), row);
-        } else {
-            std::fill_n(row, b.Width(), Colour32{0});
+// RemoveEdge's rule for the columns, on one row: columns 0 .. PenWidth take the pixel of column
+// PenWidth + 1, then the last PenWidth + 1 columns that of the column before them; a read
+// outside the row gives 0.
+void RemoveEdgeColumns(std::span<Colour32> row, int32_t PenWidth) {
+    const auto p = static_cast<int32_t>(row.size());
+    const auto pixel = [&](int32_t x) { return x >= 0 && x < p ? row[static_cast<size_t>(x)] : 0; };
+    const auto spread = [&](int32_t from, int32_t first, int32_t last) {
+        first = std::max(first, 0);
+        last = std::min(last, p - 1);
+        if (first <= last) {
+            std::fill(row.begin() + first, row.begin() + last + 1, pixel(from));
         }
-    }
+    };
+    spread(PenWidth + 1, 0, PenWidth);
+    spread(p - PenWidth - 1, p - PenWidth, p);
 }
 
-void CopyColumns(Bitmap32& b, int32_t from, int32_t first, int32_t last) {
-    first = std::max(first, 0);
-    last = std::min(last, b.Width() - 1);
-    if (first > last) {
-        return;
-    }
-    for (int32_t y = 0; y < b.Height(); ++y) {
-        Colour32* row = b.Row(y);
-        const Colour32 source = b.Pixel(from, y);
-        std::fill(row + first, row + last + 1, source);
-    }
+// RemoveEdge's rule for the rows: the band's rows take the nearest interior row.
+void RemoveEdgeRows(Bitmap32& b, int32_t PenWidth) {
+    const int32_t q = b.Height();
+    b.CopyRows(PenWidth + 1, 0, PenWidth);
+    b.CopyRows(q - PenWidth - 1, q - PenWidth, q);
 }
 
 } // namespace
@@ -114,28 +110,31 @@ void DrawOutlines(Painting& painting, int32_t PenWidth) {
     DrawLines(painting.PaintBitmap, painting, PenWidth, AllSlots(painting));
 }
 
-void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings, FillList& fills) {
+void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings, FillList& fills,
+                      CanvasCover cover) {
     painting.PenColour = painting.Palette[ColourLine];
     DrawLines(fills, painting, settings.WidthBar, AllSlots(painting));
-    fills.PaintInto(painting.PaintBitmap);
-    if (!settings.CBEdge) {
-        RemoveEdge(painting.PaintBitmap, settings.WidthBar);
+    if (settings.CBEdge) {
+        fills.PaintInto(painting.PaintBitmap, cover);
+        return;
     }
+    // As in RemoveEdge, the columns are spread first, on each row while it is painted.
+    const int32_t pen = settings.WidthBar;
+    fills.PaintInto(painting.PaintBitmap, cover,
+                    [pen](std::span<Colour32> row) { RemoveEdgeColumns(row, pen); });
+    RemoveEdgeRows(painting.PaintBitmap, pen);
 }
 
 void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings) {
     FillList lines;
-    DrawLinesAndEdge(painting, settings, lines);
+    DrawLinesAndEdge(painting, settings, lines, CanvasCover::Unknown);
 }
 
 void RemoveEdge(Bitmap32& bitmap, int32_t PenWidth) {
-    const int32_t w = PenWidth;
-    const int32_t p = bitmap.Width();
-    const int32_t q = bitmap.Height();
-    CopyRows(bitmap, w + 1, 0, w);
-    CopyRows(bitmap, q - w - 1, q - w, q);
-    CopyColumns(bitmap, w + 1, 0, w);
-    CopyColumns(bitmap, p - w - 1, p - w, p);
+    // The rows are copied after the columns are spread, which gives the same picture: a copied
+    // row carries the columns it would have had spread.
+    bitmap.TransformRows([PenWidth](std::span<Colour32> row) { RemoveEdgeColumns(row, PenWidth); });
+    RemoveEdgeRows(bitmap, PenWidth);
 }
 
 } // namespace brastelin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/fill_list.h"
 #include "engine/rect.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace brastelin {
 
 class Bitmap32;
-class FillList;
 struct PaintSettings;
 struct Painting;
 
@@ -34,8 +34,9 @@ void DrawOutlines(Painting& painting, int32_t PenWidth);
 void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings);
 
 // The same after the colouring's own fills, collected in `fills`: fills and lines are painted
-// in one pass over the bitmap.
-void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings, FillList& fills);
+// in one pass down the bitmap. `cover` tells whether they paint every pixel.
+void DrawLinesAndEdge(Painting& painting, const PaintSettings& settings, FillList& fills,
+                      CanvasCover cover);
 
 // Overwrites the border band with the nearest interior rows, then columns, so the areas reach
 // the painting's edge.

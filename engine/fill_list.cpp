@@ -3,6 +3,7 @@
 #include "engine/bitmap32.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <numeric>
 
@@ -10,23 +11,9 @@ namespace brastelin {
 
 namespace {
 
-// Rows per band: a band of about this many bytes stays in the cache while its fills are made.
-constexpr int64_t BandBytes = 64 * 1024;
-
-// Asks for rows first .. end - 1 ahead of their first write. A plain fill gets its memory ahead
-// from the hardware, which sees it walk forward; the fills of a band reach its lines in drawing
-// order instead.
-void PrefetchRows(const Bitmap32& bitmap, int32_t first, int32_t end) {
-    if (first >= end) {
-        return;
-    }
-    constexpr size_t CacheLine = 64;
-    const auto* line = reinterpret_cast<const char*>(bitmap.Row(first));
-    const auto* last = reinterpret_cast<const char*>(bitmap.Row(end - 1) + bitmap.Width());
-    for (; line < last; line += CacheLine) {
-        __builtin_prefetch(line, 1);
-    }
-}
+// What a row of fills that claim to cover everything must not leave behind (checked in debug
+// builds only).
+constexpr Colour32 Uncovered = 0x00C0FFEE;
 
 } // namespace
 
@@ -36,58 +23,80 @@ void FillList::FillRect(const Rect& rect, Colour32 colour) {
     }
 }
 
-void FillList::PaintInto(Bitmap32& bitmap) const {
+void FillList::PaintInto(Bitmap32& bitmap, CanvasCover cover,
+                         const std::function<void(std::span<Colour32>)>& finish) const {
     if (bitmap.Empty()) {
         return;
     }
+    const int32_t width = bitmap.Width();
     const int32_t height = bitmap.Height();
-    const auto rowBytes = static_cast<int64_t>(bitmap.Width()) * sizeof(Colour32);
-    const auto bandRows =
-        static_cast<int32_t>(std::clamp<int64_t>(BandBytes / rowBytes, 1, height));
-    const int32_t bands = (height + bandRows - 1) / bandRows;
-    const auto inside = [&](const Fill& f) {
-        return f.rect.Top < height && f.rect.Bottom > 0 && f.rect.Left < bitmap.Width() &&
-               f.rect.Right > 0;
-    };
-    const auto firstBand = [&](const Fill& f) { return std::max(f.rect.Top, 0) / bandRows; };
 
-    // The fills that start in each band, in drawing order: a counting sort by first band.
-    std::vector<int32_t> bandStart(static_cast<size_t>(bands) + 1, 0);
+    // The fills clipped to the bitmap, in drawing order, and the rows where one begins or ends.
+    std::vector<Fill> clipped;
+    std::vector<uint8_t> changes(static_cast<size_t>(height) + 1, 0);
     for (const Fill& f : fills_) {
-        if (inside(f)) {
-            ++bandStart[static_cast<size_t>(firstBand(f)) + 1];
+        const Rect r{std::max(f.rect.Left, 0), std::max(f.rect.Top, 0),
+                     std::min(f.rect.Right, width), std::min(f.rect.Bottom, height)};
+        if (r.Left < r.Right && r.Top < r.Bottom) {
+            clipped.push_back({r, f.colour});
+            changes[static_cast<size_t>(r.Top)] = 1;
+            changes[static_cast<size_t>(r.Bottom)] = 1;
         }
     }
-    std::partial_sum(bandStart.begin(), bandStart.end(), bandStart.begin());
-    std::vector<int32_t> starting(static_cast<size_t>(bandStart.back()));
-    std::vector<int32_t> next(bandStart.begin(), bandStart.end() - 1);
-    for (size_t i = 0; i < fills_.size(); ++i) {
-        if (inside(fills_[i])) {
-            starting[static_cast<size_t>(next[static_cast<size_t>(firstBand(fills_[i]))]++)] =
-                static_cast<int32_t>(i);
-        }
+    // The fills that begin on each row, in drawing order: a counting sort by top row.
+    std::vector<int32_t> rowStart(static_cast<size_t>(height) + 1, 0);
+    for (const Fill& f : clipped) {
+        ++rowStart[static_cast<size_t>(f.rect.Top) + 1];
+    }
+    std::partial_sum(rowStart.begin(), rowStart.end(), rowStart.begin());
+    std::vector<int32_t> starting(clipped.size());
+    std::vector<int32_t> next(rowStart.begin(), rowStart.end() - 1);
+    for (size_t i = 0; i < clipped.size(); ++i) {
+        starting[static_cast<size_t>(next[static_cast<size_t>(clipped[i].rect.Top)]++)] =
+            static_cast<int32_t>(i);
     }
 
-    // The fills that reach into the current band, kept in drawing order.
+    // Rows that repeated before still do where no fill begins or ends; read before writing
+    // rows forgets them.
+    const std::vector<uint8_t> repeatedBefore(bitmap.RepeatedRows().begin(),
+                                              bitmap.RepeatedRows().end());
+    // The fills that reach the current row, kept in drawing order.
     std::vector<int32_t> active;
     std::vector<int32_t> merged;
-    for (int32_t band = 0; band < bands; ++band) {
-        const int32_t top = band * bandRows;
-        const int32_t bottom = std::min(top + bandRows, height);
-        merged.clear();
-        std::merge(active.begin(), active.end(), starting.begin() + bandStart[band],
-                   starting.begin() + bandStart[band + 1], std::back_inserter(merged));
-        active.swap(merged);
-        PrefetchRows(bitmap, bottom, std::min(bottom + bandRows, height));
-        for (int32_t i : active) {
-            const Fill& f = fills_[static_cast<size_t>(i)];
-            bitmap.FillRect(Rect{f.rect.Left, std::max(f.rect.Top, top), f.rect.Right,
-                                 std::min(f.rect.Bottom, bottom)},
-                            f.colour);
+    std::vector<Colour32> row(static_cast<size_t>(width));
+    for (int32_t y = 0; y < height; ++y) {
+        const bool change = changes[static_cast<size_t>(y)] != 0;
+        // Otherwise the row takes the same fills as the row above, over the same pixels.
+        const bool repeats =
+            y > 0 && !change &&
+            (cover == CanvasCover::Tiled || repeatedBefore[static_cast<size_t>(y)]);
+        if (!repeats) {
+            if (change) {
+                merged.clear();
+                std::merge(active.begin(), active.end(), starting.begin() + rowStart[y],
+                           starting.begin() + rowStart[y + 1], std::back_inserter(merged));
+                active.swap(merged);
+                std::erase_if(active, [&](int32_t i) {
+                    return clipped[static_cast<size_t>(i)].rect.Bottom <= y;
+                });
+            }
+            if (cover == CanvasCover::Unknown) {
+                std::copy_n(bitmap.Row(y), width, row.begin());
+            } else {
+#ifndef NDEBUG
+                std::fill(row.begin(), row.end(), Uncovered);
+#endif
+            }
+            for (int32_t i : active) {
+                const Fill& f = clipped[static_cast<size_t>(i)];
+                FillPixels(row.data() + f.rect.Left, f.rect.Width(), f.colour);
+            }
+            assert(cover == CanvasCover::Unknown || std::ranges::find(row, Uncovered) == row.end());
+            if (finish) {
+                finish(row);
+            }
         }
-        std::erase_if(active, [&](int32_t i) {
-            return fills_[static_cast<size_t>(i)].rect.Bottom <= bottom;
-        });
+        bitmap.WriteRow(y, row, repeats);
     }
 }
 

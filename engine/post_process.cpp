@@ -33,7 +33,7 @@ int32_t MeasureSurfaces(Painting& p, std::vector<int32_t>& IndexList) {
 
 } // namespace
 
-void PostProcess(Painting& p, const PaintSettings& settings) {
+void PostProcess(Painting& p, const PaintSettings& settings, CanvasCover cover) {
     const ColourShares shares = SharesOf(settings);
     if (settings.CBMerge) {
         MergeAlignedNeighbours(p);
@@ -51,7 +51,7 @@ void PostProcess(Painting& p, const PaintSettings& settings) {
         fills.FillRect(InsideOutline(p.Areas[n], settings.WidthBar), p.Palette[p.AreaColours[n]]);
     }
 
-    DrawLinesAndEdge(p, settings, fills);
+    DrawLinesAndEdge(p, settings, fills, cover);
 }
 
 } // namespace brastelin

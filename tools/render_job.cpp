@@ -17,11 +17,17 @@
 #include "persistence/safe_file.h"
 #include "persistence/settings_file.h"
 #include "persistence/settings_values.h"
+#include "tools/render_batch.h"
 #include "tools/render_exports.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace brastelin {
@@ -52,6 +58,35 @@ std::filesystem::path OutputFile(const std::filesystem::path& file, int32_t numb
     EnsureFolder(numbered.parent_path());
     return numbered;
 }
+
+// The jobs finish their paintings in any order; the lines are printed in the order of the
+// paintings, each once its files are written. Those of paintings written after one that failed
+// are printed at the end.
+class OrderedLines {
+public:
+    explicit OrderedLines(std::ostream& out) : out_(out) {}
+    ~OrderedLines() {
+        for (const auto& [number, line] : waiting_) {
+            out_ << line << std::endl;
+        }
+    }
+
+    void Add(int32_t number, std::string line) {
+        const std::lock_guard lock(mutex_);
+        waiting_.emplace(number, std::move(line));
+        for (auto next = waiting_.begin(); next != waiting_.end() && next->first == printed_ + 1;
+             next = waiting_.erase(next)) {
+            out_ << next->second << std::endl;
+            ++printed_;
+        }
+    }
+
+private:
+    std::ostream& out_;
+    std::mutex mutex_;
+    std::map<int32_t, std::string> waiting_;
+    int32_t printed_ = 0;
+};
 
 } // namespace
 
@@ -101,19 +136,17 @@ void RenderPaintings(const RenderOptions& options, std::ostream& report) {
     if (options.CutToGrid) {
         settings.CBGrid = true;
     }
-    // --seed N makes the paintings of N, N + 1, ..., so each can be made again alone.
     RandomSource series = SeedSeries(settings.CBRandom);
-    for (int32_t number = 1; number <= options.Count; ++number) {
+    if (project) {
+        // As the window reads a project: the painting as saved, drawn anew. It is one painting,
+        // so its settings are in place before any job writes.
+        ApplyProject(*project, *painting, settings);
+    }
+    const auto make = [&](int32_t number) -> const Painting& {
+        // --seed N makes the paintings of N, N + 1, ..., so each can be made again alone.
         const uint64_t seed =
             options.Seed ? *options.Seed + static_cast<uint64_t>(number - 1) : NewSeed(series);
-        std::vector<std::filesystem::path> written;
-        const auto output = [&](const std::filesystem::path& file) {
-            written.push_back(OutputFile(file, number, options.Count));
-            return written.back();
-        };
         if (project) {
-            // As the window reads a project: the painting as saved, drawn anew.
-            ApplyProject(*project, *painting, settings);
             RedrawPainting(*painting, settings);
         } else if (!StartBrastelin(*painting, settings, seed)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
@@ -123,17 +156,30 @@ void RenderPaintings(const RenderOptions& options, std::ostream& report) {
                                      ": make the painting larger or the pen narrower");
         }
         RunEditScript(*painting, settings, options.Edits);
+        return *painting;
+    };
+    OrderedLines lines(report);
+    const auto write = [&](int32_t number, const Painting& made) {
+        std::vector<std::filesystem::path> written;
+        const auto output = [&](const std::filesystem::path& file) {
+            written.push_back(OutputFile(file, number, options.Count));
+            return written.back();
+        };
         if (options.BitmapFile) {
-            WriteBitmapFile(output(*options.BitmapFile), painting->PaintBitmap);
+            WriteBitmapFile(output(*options.BitmapFile), made.PaintBitmap);
         }
         if (options.ProjectFile) {
-            WriteProjectFile(output(*options.ProjectFile), ProjectDataOf(*painting, settings));
+            WriteProjectFile(output(*options.ProjectFile), ProjectDataOf(made, settings));
         }
-        WriteExports(options.Exports, *painting, settings.PlateBox, bricks, output);
+        WriteExports(options.Exports, made, settings.PlateBox, bricks, output);
         if (!project) {
-            report << PaintingLine(seed, written) << std::endl;
+            lines.Add(number, PaintingLine(made.Seed.value_or(0), written));
         }
-    }
+    };
+    const int32_t jobs =
+        options.Jobs > 0 ? options.Jobs
+                         : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    RenderBatch(options.Count, std::min(jobs, options.Count), make, write);
 }
 
 } // namespace brastelin

@@ -123,6 +123,15 @@ int32_t CountOf(std::string_view text) {
     return *count;
 }
 
+int32_t JobsOf(std::string_view text) {
+    const auto jobs = DecimalOf<int32_t>(text);
+    if (!jobs || *jobs < 1 || *jobs > MaxRenderJobs) {
+        throw OptionError("--jobs " + Quoted(text) + ": a number of threads from 1 to " +
+                          std::to_string(MaxRenderJobs));
+    }
+    return *jobs;
+}
+
 uint64_t SeedOf(std::string_view text) {
     const auto seed = DecimalOf<uint64_t>(text);
     if (!seed) {
@@ -222,6 +231,8 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
             options.ReadFile = FileOf(*value, option);
         } else if (option == "--count") {
             options.Count = CountOf(*value);
+        } else if (option == "--jobs") {
+            options.Jobs = JobsOf(*value);
         } else if (option == "--edit") {
             const std::vector<ScriptEdit> edits = EditsOf(*value);
             options.Edits.insert(options.Edits.end(), edits.begin(), edits.end());
@@ -271,6 +282,8 @@ std::string RenderUsage() {
            "                     Each painting made is printed as a line with its seed and\n"
            "                     files, as in \"seed 482019374: name-07.bmp name-07.xml\";\n"
            "                     the project file keeps the seed too\n"
+           "  --jobs J           write the paintings on J threads (default: one per core);\n"
+           "                     the paintings and files are the same for any J\n"
            "  --edit SCRIPT      edit each painting before it is written, as on the\n"
            "                     Post-process page; SCRIPT is the edits, or @FILE for a\n"
            "                     file of them, one per line or separated by \";\":\n"

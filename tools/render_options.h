@@ -52,12 +52,14 @@ struct RenderOptions {
     std::optional<std::filesystem::path> ReadFile; // a project to take the painting from
     ExportFiles Exports;
     int32_t Count = 1;
+    int32_t Jobs = 0;              // threads that write the paintings; 0 for one per core
     std::vector<ScriptEdit> Edits; // made on each painting before it is written
     bool CutToGrid = false;
     bool Help = false;
 };
 
 inline constexpr int32_t MaxRenderCount = 100000;
+inline constexpr int32_t MaxRenderJobs = 256;
 
 // Reads the arguments after the program name; throws OptionError.
 RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);

@@ -11,6 +11,7 @@
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
+#include "tests/engine/test_paintings.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -163,10 +164,14 @@ TEST(EditRedraw, EditsAndUndosLeaveThePictureAWholeRedrawAndTheProjectFileGives)
                     for (int step = 0; step < 40; ++step) {
                         RandomEdit(p, history, settings, random);
                     }
+                    // What the bitmap knows of its repeated rows holds through every change.
+                    ASSERT_EQ(testing::FalseRepeatMark(p.PaintBitmap), -1) << Describe(round, seed);
                     const Bitmap32 excluded = ExcludedPixels(p, settings);
                     Painting redrawn = p;
                     RedrawPainting(redrawn, settings);
                     ASSERT_TRUE(SamePicture(redrawn.PaintBitmap, p.PaintBitmap, excluded))
+                        << Describe(round, seed);
+                    ASSERT_EQ(testing::FalseRepeatMark(redrawn.PaintBitmap), -1)
                         << Describe(round, seed);
 
                     const ProjectData saved = ProjectDataOf(p, settings);

@@ -4,6 +4,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,17 @@ inline bool TilesFrame(const Painting& p) {
         }
     }
     return surface == w * h;
+}
+
+// The first row marked as repeating the row above while it does not, or -1 when every mark
+// holds.
+inline int32_t FalseRepeatMark(const Bitmap32& b) {
+    for (int32_t y = 1; y < b.Height(); ++y) {
+        if (b.RepeatsRowAbove(y) && !std::equal(b.Row(y), b.Row(y) + b.Width(), b.Row(y - 1))) {
+            return y;
+        }
+    }
+    return -1;
 }
 
 } // namespace brastelin::testing

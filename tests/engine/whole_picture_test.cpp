@@ -10,12 +10,14 @@
 #include "test_paintings.h"
 #include "tests/support/fresh_settings.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace brastelin {
 namespace {
 
+using testing::FalseRepeatMark;
 using testing::MakePainting;
 
 // FNV-1a over the size and every pixel.
@@ -113,6 +115,7 @@ TEST_P(WholePicture, IsTheSameEveryPixel) {
     RandomSource random(c.seed);
     ASSERT_TRUE(StartBrastelin(*p, c.settings, random));
     EXPECT_EQ(PictureHash(p->PaintBitmap), c.created);
+    EXPECT_EQ(FalseRepeatMark(p->PaintBitmap), -1);
 
     PaintSettings recolour = c.settings;
     recolour.RedSpin = 30;
@@ -125,10 +128,29 @@ TEST_P(WholePicture, IsTheSameEveryPixel) {
         AltPostProcess(*p, recolour, random);
     }
     EXPECT_EQ(PictureHash(p->PaintBitmap), c.recoloured);
+    EXPECT_EQ(FalseRepeatMark(p->PaintBitmap), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pinned, WholePicture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return info.param.name; });
+
+// The rows a new painting repeats are known, so that readers of the picture can pass over them.
+TEST(WholePicture, KnowsAlmostEveryRowItRepeats) {
+    for (uint8_t type : {1, 2}) {
+        auto p = MakePainting(1200, 800, Fresh());
+        p->PaintType = type;
+        RandomSource random(1);
+        ASSERT_TRUE(StartBrastelin(*p, Fresh(), random));
+        const Bitmap32& b = p->PaintBitmap;
+        int32_t repeating = 0;
+        int32_t known = 0;
+        for (int32_t y = 1; y < b.Height(); ++y) {
+            repeating += std::equal(b.Row(y), b.Row(y) + b.Width(), b.Row(y - 1)) ? 1 : 0;
+            known += b.RepeatsRowAbove(y) ? 1 : 0;
+        }
+        EXPECT_GE(known, repeating * 95 / 100) << "type " << int{type};
+    }
+}
 
 // Tables an editor can leave behind: areas that overlap and a gap that no area covers. A
 // recolouring keeps whatever the gap showed; the second type's white canvas covers it.

@@ -30,6 +30,7 @@ TEST(RenderOptions, ReadsEveryOptionInBothForms) {
     ASSERT_EQ(options.Edits.size(), 3u); // every --edit, in order
     EXPECT_EQ(options.Edits[1].What, ScriptEdit::Kind::Cut);
     EXPECT_TRUE(options.CutToGrid);
+    EXPECT_EQ(Parse({"--bmp", "a.bmp", "--jobs", "3"}).Jobs, 3);
 }
 
 TEST(RenderOptions, TakesASettingAsTheSettingsFileWouldTakeItsLine) {
@@ -67,6 +68,8 @@ TEST(RenderOptions, ExplainsWhatIsWrong) {
         {{"--bmp", "a.bmp", "--seed", "-1"}, "--seed \"-1\""},
         {{"--bmp", "a.bmp", "--count", "0"}, "1 to 100000"},
         {{"--bmp", "a.bmp", "--count", "3x"}, "1 to 100000"},
+        {{"--bmp", "a.bmp", "--jobs", "0"}, "threads from 1 to 256"},
+        {{"--bmp", "a.bmp", "--jobs", "257"}, "threads from 1 to 256"},
         {{"--bmp", "a.bmp", "--set", "Pen width"}, "KEY=VALUE"},
         {{"--bmp", "a.bmp", "--set", "Pen widht=3"}, "not a settings key"},
         {{"--bmp", "a.bmp", "--set", "Pen width=abc"}, "whole number"},

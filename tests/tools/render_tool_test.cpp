@@ -77,8 +77,8 @@ TEST_F(RenderTool, NamesTheSeedOfEachPaintingWhichMakesItAgainAlone) {
     for (const char* type : {"1", "2"}) {
         const std::string painting =
             std::string("--size 400x300 --set 'Pen width=5' --set Type=") + type;
-        ASSERT_EQ(Run(painting + " --seed 7 --count 3 --bmp " + In("p.bmp") + " --project " +
-                      In("p.xml")),
+        ASSERT_EQ(Run(painting + " --seed 7 --count 3 --jobs 2 --bmp " + In("p.bmp") +
+                      " --project " + In("p.xml")),
                   0)
             << Errors;
         EXPECT_EQ(Output,
@@ -184,6 +184,41 @@ TEST_F(RenderTool, EditsThePaintingBeforeWritingIt) {
     RedrawPainting(redrawn, settings);
     WriteBitmapFile(folder / "redrawn.bmp", redrawn.PaintBitmap);
     EXPECT_EQ(test::ReadBytes(folder / "redrawn.bmp"), test::ReadBytes(folder / "edited.bmp"));
+}
+
+// The paintings are made in the same order from the same random numbers, and edited, however
+// many jobs write them.
+TEST_F(RenderTool, AnyNumberOfJobsWritesTheSameFiles) {
+    for (const char* type : {"1", "2"}) {
+        const std::string batch =
+            std::string("--seed 9 --count 7 --size 400x300 --set 'Pen width=3' --set Type=") +
+            type + " --edit 'cut 200 150; recolour 40 40 black'";
+        for (const char* jobs : {"1", "2", "5"}) {
+            const std::string out = std::string("jobs") + jobs + "/p";
+            ASSERT_EQ(Run(batch + " --jobs " + jobs + " --bmp " + In(out + ".bmp") + " --project " +
+                          In(out + ".xml")),
+                      0)
+                << Errors;
+        }
+        for (const char* jobs : {"2", "5"}) {
+            for (int number = 1; number <= 7; ++number) {
+                for (const char* extension : {".bmp", ".xml"}) {
+                    const std::string file = "/p-" + std::to_string(number) + extension;
+                    EXPECT_EQ(test::ReadBytes(folder / ("jobs1" + file)),
+                              test::ReadBytes(folder / (std::string("jobs") + jobs + file)))
+                        << "type " << type << ", " << jobs << " jobs, " << file;
+                }
+            }
+        }
+    }
+}
+
+// A painting that cannot be written stops the batch, which reports it.
+TEST_F(RenderTool, AFileThatCannotBeWrittenStopsTheBatch) {
+    std::filesystem::create_directories(folder / "p-3.bmp");
+    EXPECT_EQ(Run("--seed 1 --count 9 --size 100x100 --jobs 2 --bmp " + In("p.bmp")), 1);
+    EXPECT_NE(Errors.find("p-3.bmp"), std::string::npos) << Errors;
+    EXPECT_TRUE(std::filesystem::exists(folder / "p-2.bmp"));
 }
 
 TEST_F(RenderTool, ABadEditScriptStopsBeforeAnyFileIsWritten) {

@@ -20,8 +20,10 @@ QImage ThumbnailOf(const Variation& variation, QSize box) {
         return {};
     }
     const QSize size(variation.Width, variation.Height);
-    return AreaSampled(SharedImageOf(painting->PaintBitmap),
-                       size.scaled(box, Qt::KeepAspectRatio).boundedTo(size));
+    const Bitmap32& bitmap = painting->PaintBitmap;
+    return AreaSampled(SharedImageOf(bitmap), size.scaled(box, Qt::KeepAspectRatio).boundedTo(size),
+                       {painting->PenColour, bitmap.RepeatedRows()})
+        .Image();
 }
 
 } // namespace brastelin

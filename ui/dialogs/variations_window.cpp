@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 namespace brastelin {
 
@@ -120,7 +121,7 @@ void VariationsWindow::MoveFocus(VariationTile* from, int key) {
                       : key == Qt::Key_Up    ? -Columns
                                              : Columns;
     const auto to = at + step;
-    if (to < 0 || to >= static_cast<decltype(to)>(tiles_.size())) {
+    if (to < 0 || to >= std::ssize(tiles_)) {
         return;
     }
     VariationTile* tile = tiles_[static_cast<size_t>(to)];

@@ -1,263 +1,278 @@
 #include "ui/widgets/area_sampling.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <vector>
+#include <cstring>
+#include <numeric>
 
 namespace brastelin {
 
 namespace {
 
-// How the source pixels of one line fall on the target pixels. In units where a source pixel
-// is `target` long and a target pixel `source` long, every overlap is a whole number, so the
-// averages are exact: source pixel i covers [i * target, (i + 1) * target), target pixel j
-// covers [j * source, (j + 1) * source). A target pixel is at least as long as a source pixel,
-// so a source pixel lies wholly in one target pixel or is split between two.
-struct Span {
-    int32_t first = 0;       // the target pixel the source pixel starts in
-    uint32_t firstPart = 0;  // its overlap with that target pixel
-    uint32_t secondPart = 0; // its overlap with the next one (0 when it lies in one)
+// Lengths are counted in units in which both a source pixel and a target pixel are a whole
+// number of units long, so every overlap is a whole number and the averages are exact: a
+// source pixel is target / g units long, a target pixel source / g, g their greatest common
+// divisor. A target pixel is at least as long as a source pixel.
+struct Axis {
+    Axis(int32_t source, int32_t target)
+        : sourcePixel(target / std::gcd(source, target)),
+          targetPixel(source / std::gcd(source, target)) {}
+
+    int64_t sourcePixel;
+    int64_t targetPixel;
 };
 
-std::vector<Span> Spans(int32_t source, int32_t target) {
-    std::vector<Span> spans(static_cast<size_t>(source));
-    for (int32_t i = 0; i < source; ++i) {
-        const int64_t start = int64_t{i} * target;
-        const int64_t end = start + target;
-        const auto first = static_cast<int32_t>(start / source);
-        const int64_t boundary = int64_t{first + 1} * source;
-        Span& span = spans[static_cast<size_t>(i)];
-        span.first = first;
-        span.firstPart = static_cast<uint32_t>(std::min(end, boundary) - start);
-        span.secondPart = static_cast<uint32_t>(std::max<int64_t>(0, end - boundary));
-    }
-    return spans;
-}
-
-// The source columns that make up one target column: whole ones, and the split ones at either
-// end with the part they give (0 where there is none).
-struct TargetColumn {
-    int32_t wholeBegin = 0;
-    int32_t wholeEnd = 0;
-    int32_t left = 0;
-    uint32_t leftPart = 0;
-    int32_t right = 0;
-    uint32_t rightPart = 0;
+// A run of equal pixels along a source row, ending before column `end`.
+struct PixelRun {
+    int32_t end;
+    QRgb colour;
 };
 
-std::vector<TargetColumn> TargetColumns(int32_t width, int32_t targetWidth) {
-    std::vector<TargetColumn> columns(static_cast<size_t>(targetWidth));
-    const std::vector<Span> spans = Spans(width, targetWidth);
-    for (int32_t x = 0; x < width; ++x) {
-        const Span& span = spans[static_cast<size_t>(x)];
-        TargetColumn& column = columns[static_cast<size_t>(span.first)];
-        if (span.secondPart == 0) {
-            column.wholeBegin = column.wholeEnd > column.wholeBegin ? column.wholeBegin : x;
-            column.wholeEnd = x + 1;
-        } else {
-            column.right = x;
-            column.rightPart = span.firstPart;
-            TargetColumn& next = columns[static_cast<size_t>(span.first) + 1];
-            next.left = x;
-            next.leftPart = span.secondPart;
+std::vector<PixelRun> RunsOf(const QRgb* row, int32_t width) {
+    std::vector<PixelRun> runs;
+    for (int32_t x = 0; x < width;) {
+        const QRgb colour = row[x];
+        int32_t end = x + 1;
+        while (end < width && row[end] == colour) {
+            ++end;
         }
+        runs.push_back({end, colour});
+        x = end;
     }
-    return columns;
+    return runs;
 }
 
-// The four bytes of a pixel are summed alike, as they lie in memory, so the inner loops are
-// plain runs over bytes; the byte order decides where red, green and blue are.
-constexpr size_t Lanes = 4;
-constexpr bool LittleEndian = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-constexpr size_t RedLane = LittleEndian ? 2 : 1;
-constexpr size_t GreenLane = LittleEndian ? 1 : 2;
-constexpr size_t BlueLane = LittleEndian ? 0 : 3;
-using LaneTotals = std::array<uint64_t, Lanes>;
+// Colour sums over a part of a target pixel, each pixel's colour times the units of area it
+// gives, and the area of its line pixels.
+struct Totals {
+    int64_t red = 0;
+    int64_t green = 0;
+    int64_t blue = 0;
+    int64_t line = 0;
 
-// Sixteen bits hold the sum of this many bytes.
-constexpr int32_t MostRowsPerRun = 65535 / 255;
+    void Add(const Totals& other, int64_t times) {
+        red += other.red * times;
+        green += other.green * times;
+        blue += other.blue * times;
+        line += other.line * times;
+    }
+};
 
-// Adds `count` rows (at least one) of `Bytes` bytes to the sums. They are summed down a column
-// block in sixteen bits first, so the sums are read and written once per run of rows, not once
-// per row.
-template <size_t Bytes>
-void AddColumnBlock(const uchar* first, qsizetype stride, int32_t count, uint32_t* sums) {
-    std::array<uint16_t, Bytes> block;
-    for (size_t j = 0; j < Bytes; ++j) {
-        block[j] = first[j];
-    }
-    for (int32_t k = 1; k < count; ++k) {
-        const uchar* row = first + k * stride;
-        for (size_t j = 0; j < Bytes; ++j) {
-            block[j] = static_cast<uint16_t>(block[j] + row[j]);
-        }
-    }
-    for (size_t j = 0; j < Bytes; ++j) {
-        sums[j] += block[j];
-    }
-}
+// A source row and the units of height it gives the target row being made.
+struct RowShare {
+    int32_t row;
+    int64_t height;
+};
 
-// A line of per-byte values (a row's bytes, or column sums) reduced across to one target
-// column: the weighted sum of each lane. `chunk` columns of values can be added up in 32 bits.
-template <typename Value>
-LaneTotals Across(const Value* line, const TargetColumn& column, int32_t chunk,
-                  uint64_t wholeColumn) {
-    LaneTotals whole{};
-    for (int32_t x = column.wholeBegin; x < column.wholeEnd;) {
-        const int32_t stop = std::min(column.wholeEnd, x + chunk);
-        std::array<uint32_t, Lanes> sum{};
-        for (; x < stop; ++x) {
-            for (size_t k = 0; k < Lanes; ++k) {
-                sum[k] += line[Lanes * static_cast<size_t>(x) + k];
-            }
-        }
-        for (size_t k = 0; k < Lanes; ++k) {
-            whole[k] += sum[k];
-        }
-    }
-    const size_t left = Lanes * static_cast<size_t>(column.left);
-    const size_t right = Lanes * static_cast<size_t>(column.right);
-    LaneTotals total{};
-    for (size_t k = 0; k < Lanes; ++k) {
-        total[k] = whole[k] * wholeColumn + uint64_t{line[left + k]} * column.leftPart +
-                   uint64_t{line[right + k]} * column.rightPart;
-    }
-    return total;
-}
+// How a target row is made: anew from its row shares, or as the same row as the one above.
+struct TargetRow {
+    size_t firstShare = 0;
+    size_t shareCount = 0;
+    bool repeatsAbove = false;
+};
 
-// One reduction, down the source once. The rows that lie wholly in a target row are summed
-// per byte; at its end the sums are reduced across. A row split between two target rows is
-// reduced across at once and shared out by its parts: weighting the reduced line costs far
-// less than weighting every byte.
 class Reduction {
 public:
-    Reduction(const QImage& source, QSize target)
+    Reduction(const QImage& source, QSize target, const PaintingTraits& traits)
         : source_(source), width_(source.width()), height_(source.height()),
-          result_(std::clamp(target.width(), 1, std::min(width_, 65535)),
-                  std::clamp(target.height(), 1, std::min(height_, 65535)), QImage::Format_RGB32),
-          rows_(Spans(height_, result_.height())), columns_(TargetColumns(width_, result_.width())),
-          wholeSums_(Lanes * static_cast<size_t>(width_)),
-          // A column's sum of whole rows stays below 255 * source height.
-          columnsPerChunk_(static_cast<int32_t>(
-              std::clamp<uint64_t>(UINT32_MAX / (255 * uint64_t(height_)), 1, uint64_t(width_)))),
-          splitShares_(Lanes * columns_.size()), nextSplitShares_(splitShares_.size()),
-          wholeRow_(static_cast<uint64_t>(result_.height())),
-          wholeColumn_(static_cast<uint64_t>(result_.width())) {}
-
-    QImage Run() {
-        for (int32_t y = 0; y < height_;) {
-            const Span& span = rows_[static_cast<size_t>(y)];
-            if (span.secondPart == 0) {
-                int32_t run = 1;
-                while (run < MostRowsPerRun && y + run < height_ &&
-                       IsWholeIn(y + run, span.first)) {
-                    ++run;
-                }
-                AddWholeRows(y, run);
-                y += run;
-            } else {
-                AddSplitRow(y, span);
-                ++y;
-            }
-            if (y == height_ || rows_[static_cast<size_t>(y)].first != targetRow_) {
-                FinishTargetRow();
-            }
+          size_(std::clamp(target.width(), 1, std::min(width_, 65535)),
+                std::clamp(target.height(), 1, std::min(height_, 65535))),
+          across_(width_, size_.width()), down_(height_, size_.height()),
+          lineColour_(traits.lineColour), runStart_(static_cast<size_t>(height_)) {
+        const bool known = traits.repeatedRows.size() == static_cast<size_t>(height_);
+        for (int32_t y = 0; y < height_; ++y) {
+            const bool repeats =
+                y > 0 && (known ? traits.repeatedRows[static_cast<size_t>(y)] != 0
+                                : std::memcmp(Row(y), Row(y - 1), RowBytes()) == 0);
+            runStart_[static_cast<size_t>(y)] = repeats ? runStart_[static_cast<size_t>(y) - 1] : y;
         }
-        return result_;
+    }
+
+    ReducedPicture Run() {
+        const std::vector<TargetRow> rows = PlanRows();
+        const auto made = std::ranges::count(rows, false, &TargetRow::repeatsAbove);
+        const auto width = static_cast<size_t>(size_.width());
+        std::vector<QRgb> pixels(static_cast<size_t>(made) * width);
+        std::vector<int32_t> rowOf(rows.size());
+        int32_t distinct = -1;
+        for (size_t t = 0; t < rows.size(); ++t) {
+            if (!rows[t].repeatsAbove) {
+                ++distinct;
+                MakeRow(std::span(shares_).subspan(rows[t].firstShare, rows[t].shareCount),
+                        pixels.data() + static_cast<size_t>(distinct) * width);
+            }
+            rowOf[t] = distinct;
+        }
+        return ReducedPicture(size_, std::move(pixels), std::move(rowOf));
     }
 
 private:
-    bool IsWholeIn(int32_t y, int32_t targetRow) const {
-        const Span& span = rows_[static_cast<size_t>(y)];
-        return span.first == targetRow && span.secondPart == 0;
+    const QRgb* Row(int32_t y) const {
+        return reinterpret_cast<const QRgb*>(source_.constScanLine(y));
     }
+    size_t RowBytes() const { return static_cast<size_t>(width_) * sizeof(QRgb); }
 
-    void AddWholeRows(int32_t y, int32_t count) {
-        constexpr size_t Block = 64;
-        const uchar* first = source_.constScanLine(y);
-        const qsizetype stride = source_.bytesPerLine();
-        const size_t bytes = wholeSums_.size();
-        size_t start = 0;
-        for (; start + Block <= bytes; start += Block) {
-            AddColumnBlock<Block>(first + start, stride, count, wholeSums_.data() + start);
-        }
-        for (; start < bytes; start += Lanes) {
-            AddColumnBlock<Lanes>(first + start, stride, count, wholeSums_.data() + start);
-        }
-    }
-
-    void AddSplitRow(int32_t y, const Span& span) {
-        const uchar* row = source_.constScanLine(y);
-        for (size_t j = 0; j < columns_.size(); ++j) {
-            // A row's bytes reduce across to at most 255 * source width: no chunks needed.
-            const LaneTotals across = Across(row, columns_[j], width_, wholeColumn_);
-            for (size_t k = 0; k < Lanes; ++k) {
-                splitShares_[Lanes * j + k] += across[k] * span.firstPart;
-                nextSplitShares_[Lanes * j + k] += across[k] * span.secondPart;
+    // The source rows each target row covers, with their shares of its height; a run of equal
+    // rows counts once, as its first row. A target row whose rows all belong to the run of
+    // the target row above is that row over again.
+    std::vector<TargetRow> PlanRows() {
+        std::vector<TargetRow> rows(static_cast<size_t>(size_.height()));
+        int32_t previousRun = -1;
+        for (int64_t t = 0; t < size_.height(); ++t) {
+            const int64_t top = t * down_.targetPixel;
+            const int64_t bottom = top + down_.targetPixel;
+            const auto first = static_cast<int32_t>(top / down_.sourcePixel);
+            const auto last = static_cast<int32_t>((bottom - 1) / down_.sourcePixel);
+            TargetRow& row = rows[static_cast<size_t>(t)];
+            const int32_t run = runStart_[static_cast<size_t>(last)];
+            if (run <= first && run == previousRun) {
+                row.repeatsAbove = true;
+                continue;
             }
-        }
-    }
-
-    void FinishTargetRow() {
-        auto* out = reinterpret_cast<QRgb*>(result_.scanLine(targetRow_));
-        for (size_t j = 0; j < columns_.size(); ++j) {
-            const LaneTotals across =
-                Across(wholeSums_.data(), columns_[j], columnsPerChunk_, wholeColumn_);
-            LaneTotals total{};
-            for (size_t k = 0; k < Lanes; ++k) {
-                total[k] = across[k] * wholeRow_ + splitShares_[Lanes * j + k];
+            previousRun = run <= first ? run : -1;
+            row.firstShare = shares_.size();
+            for (int32_t y = first; y <= last; ++y) {
+                const int64_t height = std::min((y + 1) * down_.sourcePixel, bottom) -
+                                       std::max(y * down_.sourcePixel, top);
+                const int32_t start = runStart_[static_cast<size_t>(y)];
+                if (shares_.size() > row.firstShare && shares_.back().row == start) {
+                    shares_.back().height += height;
+                } else {
+                    shares_.push_back({start, height});
+                }
             }
-            out[j] =
-                qRgb(Average(total[RedLane]), Average(total[GreenLane]), Average(total[BlueLane]));
+            row.shareCount = shares_.size() - row.firstShare;
         }
-        std::fill(wholeSums_.begin(), wholeSums_.end(), 0u);
-        std::fill(splitShares_.begin(), splitShares_.end(), 0u);
-        std::swap(splitShares_, nextSplitShares_);
-        ++targetRow_;
+        return rows;
     }
 
-    // The total over a target pixel divided by its area in these units, rounded half up. A
-    // division per colour would take a third of the time; the product with the reciprocal is
-    // off by at most one, which the two checks mend. Totals stay far below 2^63, so the signed
-    // conversions, single instructions, serve.
-    int Average(uint64_t total) const {
-        const int64_t rounded = static_cast<int64_t>(total) + divisor_ / 2;
-        auto quotient = static_cast<int64_t>(static_cast<double>(rounded) * reciprocal_);
-        if (quotient * divisor_ > rounded) {
-            --quotient;
-        } else if ((quotient + 1) * divisor_ <= rounded) {
-            ++quotient;
+    // Goes along the shared rows in stretches where none of them changes colour; a stretch
+    // fills the target pixels that lie wholly in it with one colour, and gives its parts to
+    // those at its ends.
+    void MakeRow(std::span<const RowShare> shares, QRgb* out) {
+        runs_.resize(shares.size());
+        next_.assign(shares.size(), 0);
+        for (size_t i = 0; i < shares.size(); ++i) {
+            runs_[i] = RunsOf(Row(shares[i].row), width_);
         }
-        return static_cast<int>(quotient);
+        int64_t column = 0;
+        int64_t position = 0; // in units along the target row
+        Totals pending;       // of the target pixel `column`, up to `position`
+        for (int32_t x = 0; x < width_;) {
+            int32_t end = width_;
+            Totals stretch;
+            for (size_t i = 0; i < shares.size(); ++i) {
+                const PixelRun& run = runs_[i][next_[i]];
+                end = std::min(end, run.end);
+                stretch.Add(TotalsOf(run.colour), shares[i].height);
+            }
+            const int64_t stop = end * across_.sourcePixel;
+            while (position < stop) {
+                const int64_t pixelStart = column * across_.targetPixel;
+                const int64_t pixelEnd = pixelStart + across_.targetPixel;
+                if (position == pixelStart && stop >= pixelEnd) {
+                    const int64_t count = (stop - position) / across_.targetPixel;
+                    // A whole target pixel over the stretch: its totals are the stretch's times
+                    // its width, over an area as many times larger.
+                    std::fill_n(out + column, count, Average(stretch, down_.targetPixel));
+                    column += count;
+                    position += count * across_.targetPixel;
+                } else {
+                    const int64_t part = std::min(stop, pixelEnd) - position;
+                    pending.Add(stretch, part);
+                    position += part;
+                    if (position == pixelEnd) {
+                        out[column++] = Average(pending, across_.targetPixel * down_.targetPixel);
+                        pending = {};
+                    }
+                }
+            }
+            for (size_t i = 0; i < shares.size(); ++i) {
+                if (runs_[i][next_[i]].end == end) {
+                    ++next_[i];
+                }
+            }
+            x = end;
+        }
+    }
+
+    Totals TotalsOf(QRgb colour) const {
+        const bool line = lineColour_ && ((colour ^ *lineColour_) & 0xFFFFFF) == 0;
+        return {qRed(colour), qGreen(colour), qBlue(colour), line ? 1 : 0};
+    }
+
+    // The totals over an area, rounded half up; where lines cover less than half of the
+    // area, the line colour mixed half and half with the average of the rest.
+    QRgb Average(const Totals& t, int64_t area) const {
+        const auto rounded = [](int64_t total, int64_t divisor) {
+            return static_cast<int>((2 * total + divisor) / (2 * divisor));
+        };
+        if (t.line == 0 || 2 * t.line >= area) {
+            return qRgb(rounded(t.red, area), rounded(t.green, area), rounded(t.blue, area));
+        }
+        // (line + (total - line area x line) / (area - line area)) / 2
+        const int64_t rest = area - 2 * t.line;
+        const int64_t divisor = 2 * (area - t.line);
+        return qRgb(rounded(t.red + qRed(*lineColour_) * rest, divisor),
+                    rounded(t.green + qGreen(*lineColour_) * rest, divisor),
+                    rounded(t.blue + qBlue(*lineColour_) * rest, divisor));
     }
 
     const QImage& source_;
     int32_t width_;
     int32_t height_;
-    QImage result_;
-    std::vector<Span> rows_;
-    std::vector<TargetColumn> columns_;
-    // For the target row being made, per byte of a source row: the sum of the rows that lie
-    // wholly in it.
-    std::vector<uint32_t> wholeSums_;
-    int32_t columnsPerChunk_;
-    // Per lane of a target pixel: what the split rows give the target row being made and the
-    // next one.
-    std::vector<uint64_t> splitShares_;
-    std::vector<uint64_t> nextSplitShares_;
-    // A whole row, or column, counts the length of a source pixel: the target height, or
-    // width, in these units.
-    uint64_t wholeRow_;
-    uint64_t wholeColumn_;
-    int32_t targetRow_ = 0;
-    int64_t divisor_ = int64_t{width_} * int64_t{height_};
-    double reciprocal_ = 1.0 / static_cast<double>(divisor_);
+    QSize size_;
+    Axis across_;
+    Axis down_;
+    std::optional<QRgb> lineColour_;
+    // For each source row, the first row of the run of equal rows it belongs to.
+    std::vector<int32_t> runStart_;
+    std::vector<RowShare> shares_;
+    // For each row share of the target row being made: its runs and the next one to reach.
+    std::vector<std::vector<PixelRun>> runs_;
+    std::vector<size_t> next_;
 };
 
 } // namespace
 
-QImage AreaSampled(const QImage& source, QSize target) {
+QImage ReducedPicture::Part(const QRect& part) const {
+    const QRect clipped = part & QRect(QPoint(0, 0), size_);
+    if (clipped.isEmpty()) {
+        return {};
+    }
+    QImage image(clipped.size(), QImage::Format_RGB32);
+    const auto width = static_cast<size_t>(size_.width());
+    for (int y = 0; y < clipped.height(); ++y) {
+        const auto row = static_cast<size_t>(rowOf_[static_cast<size_t>(clipped.top() + y)]);
+        std::memcpy(image.scanLine(y), pixels_.data() + row * width + clipped.left(),
+                    static_cast<size_t>(clipped.width()) * sizeof(QRgb));
+    }
+    return image;
+}
+
+const ReducedPicture* ReducedPictures::Find(QSize asked) {
+    const auto found = std::ranges::find(kept_, asked, &Kept::asked);
+    if (found == kept_.end()) {
+        return nullptr;
+    }
+    std::rotate(found, found + 1, kept_.end());
+    return &kept_.back().picture;
+}
+
+const ReducedPicture& ReducedPictures::Add(QSize asked, ReducedPicture picture, size_t room) {
+    size_t used = picture.Bytes();
+    for (const Kept& k : kept_) {
+        used += k.picture.Bytes();
+    }
+    auto oldest = kept_.begin();
+    for (; oldest != kept_.end() && used > room; ++oldest) {
+        used -= oldest->picture.Bytes();
+    }
+    kept_.erase(kept_.begin(), oldest);
+    kept_.push_back({asked, std::move(picture)});
+    return kept_.back().picture;
+}
+
+ReducedPicture AreaSampled(const QImage& source, QSize target, const PaintingTraits& traits) {
     if (source.isNull()) {
         return {};
     }
@@ -265,7 +280,7 @@ QImage AreaSampled(const QImage& source, QSize target) {
         source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
             ? source
             : source.convertToFormat(QImage::Format_RGB32);
-    return Reduction(input, target).Run();
+    return Reduction(input, target, traits).Run();
 }
 
 } // namespace brastelin

@@ -31,21 +31,28 @@ double NextZoomStep(double percent, bool up) {
 }
 
 ImageView::ImageView(QWidget* parent)
-    : QAbstractScrollArea(parent), reduced_(std::make_shared<QImage>()) {
+    : QAbstractScrollArea(parent), reduced_(std::make_shared<ReducedPictures>()) {
     viewport()->setBackgroundRole(QPalette::Button);
     viewport()->setAutoFillBackground(true);
 }
 
-void ImageView::SetImage(const QImage& image) {
-    Show(image, std::make_shared<QImage>());
+void ImageView::SetImage(const QImage& image, const PaintingTraits& traits) {
+    Show(image, traits, {}, std::make_shared<ReducedPictures>());
 }
 
 void ImageView::ShareImage(const ImageView& other) {
-    Show(other.image_, other.reduced_);
+    Show(other.image_, other.traits_, other.keptRepeats_, other.reduced_);
 }
 
-void ImageView::Show(const QImage& image, std::shared_ptr<QImage> reduced) {
+void ImageView::Show(const QImage& image, const PaintingTraits& traits,
+                     const std::vector<uint8_t>& keptRepeats,
+                     std::shared_ptr<ReducedPictures> reduced) {
     image_ = image;
+    traits_ = traits;
+    keptRepeats_ = keptRepeats;
+    if (!keptRepeats_.empty()) {
+        traits_.repeatedRows = keptRepeats_;
+    }
     reduced_ = std::move(reduced);
     ownCopy_ = false;
     UpdateScrollRange();
@@ -55,15 +62,17 @@ void ImageView::Show(const QImage& image, std::shared_ptr<QImage> reduced) {
 
 void ImageView::TakeOwnCopy() {
     if (!ownCopy_) {
-        // The same pixels, so the reduced picture still fits.
+        // The same pixels, so the reduced pictures still fit.
         image_ = image_.copy();
+        keptRepeats_.assign(traits_.repeatedRows.begin(), traits_.repeatedRows.end());
+        traits_.repeatedRows = keptRepeats_;
         ownCopy_ = true;
     }
 }
 
 void ImageView::ImageChanged() {
-    // A view that shared the reduced picture still shows the old pixels.
-    reduced_ = std::make_shared<QImage>();
+    // A view that shared the reduced pictures still shows the old pixels.
+    reduced_ = std::make_shared<ReducedPictures>();
     viewport()->update();
 }
 
@@ -158,7 +167,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const QSize shown = DeviceSize();
     if (shown.width() < image_.width() || shown.height() < image_.height()) {
-        painter.drawImage(ImageOffset(), Reduced());
+        PaintReduced(painter);
     } else {
         // Only the part inside the view is scaled; the target covers whole device pixels.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -166,24 +175,39 @@ void ImageView::paintEvent(QPaintEvent*) {
     }
 }
 
-const QImage& ImageView::Reduced() {
+const ReducedPicture& ImageView::Reduced() {
     // Made at device pixels; another zoom, or a move to a screen of another density, that
-    // changes the size makes it anew.
-    const QImage& shared = *reduced_;
-    if (shared.isNull() || shared.size() != DeviceSize() ||
-        shared.devicePixelRatio() != devicePixelRatioF()) {
-        QImage made = AreaSampled(image_, DeviceSize());
-        made.setDevicePixelRatio(devicePixelRatioF());
-        if (shared.isNull()) {
-            // The views that share the image use it too.
-            *reduced_ = std::move(made);
-        } else {
-            // Another size than a sharing view needs: one of its own, so neither undoes the
-            // other's at every paint.
-            reduced_ = std::make_shared<QImage>(std::move(made));
-        }
+    // changes the size makes another.
+    const QSize asked = DeviceSize();
+    if (const ReducedPicture* kept = reduced_->Find(asked)) {
+        return *kept;
     }
-    return *reduced_;
+    // As much memory as the image itself holds them all.
+    return reduced_->Add(asked, AreaSampled(image_, asked, traits_),
+                         static_cast<size_t>(image_.sizeInBytes()));
+}
+
+// Only the part of the reduced picture inside the view is made into an image and painted, in
+// its place among the device pixels.
+void ImageView::PaintReduced(QPainter& painter) {
+    const ReducedPicture& reduced = Reduced();
+    const qreal ratio = devicePixelRatioF();
+    const QPointF offset = ImageOffset();
+    // The view's edges in the picture's device pixels.
+    const QPointF topLeft = -offset * ratio;
+    const QPointF bottomRight =
+        (QPointF(viewport()->width(), viewport()->height()) - offset) * ratio;
+    const QRect part = QRect(QPoint(static_cast<int>(std::floor(topLeft.x())),
+                                    static_cast<int>(std::floor(topLeft.y()))),
+                             QPoint(static_cast<int>(std::ceil(bottomRight.x())) - 1,
+                                    static_cast<int>(std::ceil(bottomRight.y())) - 1)) &
+                       QRect(QPoint(0, 0), reduced.Size());
+    QImage shown = reduced.Part(part);
+    if (shown.isNull()) {
+        return;
+    }
+    shown.setDevicePixelRatio(ratio);
+    painter.drawImage(offset + QPointF(part.topLeft()) / ratio, shown);
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "ui/widgets/area_sampling.h"
+
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <memory>
+#include <vector>
+
+class QPainter;
 
 namespace brastelin {
 
 // Shows one image on a button-face background, either fitted to the view or at a fixed zoom
 // with scroll bars. Below 100 % each screen pixel shows the average of the image area it
-// covers, so no line of a painting drops out; from 100 % on, nearest-neighbour sampling keeps
-// every painting pixel a sharp block. The reduced picture is made once per shown size and kept.
+// covers, with the painting's lines kept visible (see AreaSampled); from 100 % on,
+// nearest-neighbour sampling keeps every painting pixel a sharp block. The reduced pictures
+// are made once per shown size and kept, as many as fit in the memory of the image itself, so
+// zooming back to a size shown before does not wait.
 // The zoom counts device pixels: at 100 % one painting pixel covers one device pixel, also on
 // a high-density screen, where the picture then takes fewer logical pixels.
 class ImageView : public QAbstractScrollArea {
@@ -19,8 +26,9 @@ public:
     explicit ImageView(QWidget* parent = nullptr);
 
     // The view shows the image it is given: a copy of its own, or the memory of a bitmap the
-    // image wraps, which must then outlive it (see ImageChanged and TakeOwnCopy).
-    void SetImage(const QImage& image);
+    // image wraps, which must then outlive it (see ImageChanged and TakeOwnCopy), as must the
+    // repeated rows the traits tell of.
+    void SetImage(const QImage& image, const PaintingTraits& traits = {});
     // Shows the image the other view shows, the same pixels; while both show them at the same
     // size, the picture reduced for the screen is made once for both.
     void ShareImage(const ImageView& other);
@@ -76,19 +84,24 @@ private:
     QSize ZoomedSize() const;
     QSize DeviceSize() const;
     void UpdateScrollRange();
-    void Show(const QImage& image, std::shared_ptr<QImage> reduced);
+    void Show(const QImage& image, const PaintingTraits& traits,
+              const std::vector<uint8_t>& keptRepeats, std::shared_ptr<ReducedPictures> reduced);
     void SetZoomValue(double percent);
-    const QImage& Reduced();
+    const ReducedPicture& Reduced();
+    void PaintReduced(QPainter& painter);
 
     QImage image_;
+    PaintingTraits traits_;
+    // What is known of the rows of a copy made by TakeOwnCopy, which traits_ then points to.
+    std::vector<uint8_t> keptRepeats_;
     bool autoFit_ = true;
     double zoom_ = 100;
     bool wheelZoom_ = false;
     // Whether image_ is a copy made by TakeOwnCopy.
     bool ownCopy_ = false;
-    // The image reduced to the shown size, made on the first paint below 100 %; shared with
-    // the views that show the same pixels, and null until made or when the pixels changed.
-    std::shared_ptr<QImage> reduced_;
+    // The image reduced to the sizes shown below 100 %, shared with the views that show the
+    // same pixels; emptied when the pixels change.
+    std::shared_ptr<ReducedPictures> reduced_;
 };
 
 // The zoom after one wheel step from the given zoom, up or down a list of round figures.

@@ -166,9 +166,10 @@ void TForm1::ShowPainting() {
     // A picture made anew renumbers or replaces the slots that the undo entries name.
     UndoHistory.Clear();
     // Both views show the painting's own pixels, so nothing is copied while the user waits,
-    // and at their equal sizes one reduced picture serves both. The Result view keeps the
+    // and at their equal sizes their reduced pictures serve both. The Result view keeps the
     // picture as it is now: it takes a copy of its own before the first edit (BeforeEdit).
-    ResultView->SetImage(SharedImageOf(painting_->PaintBitmap));
+    const Bitmap32& bitmap = painting_->PaintBitmap;
+    ResultView->SetImage(SharedImageOf(bitmap), {painting_->PenColour, bitmap.RepeatedRows()});
     PostView->ShareImage(*ResultView);
     PageControl1->setCurrentIndex(PageResult);
 }

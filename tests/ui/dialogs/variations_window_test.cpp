@@ -72,7 +72,10 @@ TEST_F(Variations, AreTwelveDistinctPaintingsEachReducedFromTheSeedUnderIt) {
         settings.WidthBar = 3;
         painting.GridStep = GridStepOf(settings);
         ASSERT_TRUE(StartBrastelin(painting, settings, SeedOf(tile)));
-        EXPECT_EQ(thumbnail, AreaSampled(SharedImageOf(painting.PaintBitmap), thumbnail.size()))
+        const Bitmap32& bitmap = painting.PaintBitmap;
+        EXPECT_EQ(thumbnail, AreaSampled(SharedImageOf(bitmap), thumbnail.size(),
+                                         {painting.PenColour, bitmap.RepeatedRows()})
+                                 .Image())
             << tile->Caption().toStdString();
     }
     EXPECT_EQ(seeds.size(), 12u);
@@ -101,9 +104,9 @@ TEST_F(Variations, ArrowsMoveByColumnAndRowAndEnterOrAClickChooses) {
         int key;
         size_t focused;
     } moves[] = {
-        {Qt::Key_Left, 0},  {Qt::Key_Up, 0},    {Qt::Key_Right, 1}, {Qt::Key_Down, 5},
+        {Qt::Key_Left, 0},  {Qt::Key_Up, 0},    {Qt::Key_Right, 1},  {Qt::Key_Down, 5},
         {Qt::Key_Down, 9},  {Qt::Key_Down, 13}, {Qt::Key_Right, 14}, {Qt::Key_Up, 10},
-        {Qt::Key_Down, 14}, {Qt::Key_Down, 18}, {Qt::Key_Down, 22}, {Qt::Key_Down, 22},
+        {Qt::Key_Down, 14}, {Qt::Key_Down, 18}, {Qt::Key_Down, 22},  {Qt::Key_Down, 22},
     };
     for (const auto& move : moves) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(move.key));

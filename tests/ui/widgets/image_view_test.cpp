@@ -1,3 +1,8 @@
+#include "engine/create_painting.h"
+#include "engine/paint_settings.h"
+#include "engine/painting.h"
+#include "engine/random_source.h"
+#include "export/bitmap_image.h"
 #include "ui/widgets/area_sampling.h"
 #include "ui/widgets/image_view.h"
 
@@ -7,7 +12,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using brastelin::ImageView;
 
@@ -88,22 +96,22 @@ TEST(AreaSampled, EachTargetPixelIsTheAverageOfTheAreaItCovers) {
     source.setPixel(0, 0, qRgb(30, 0, 255));
     source.setPixel(1, 0, qRgb(90, 0, 255));
     source.setPixel(2, 0, qRgb(150, 255, 255));
-    const QImage across = brastelin::AreaSampled(source, QSize(2, 1));
+    const QImage across = brastelin::AreaSampled(source, QSize(2, 1)).Image();
     EXPECT_EQ(across.pixel(0, 0), qRgb((2 * 30 + 90) / 3, 0, 255));
     EXPECT_EQ(across.pixel(1, 0), qRgb((90 + 2 * 150) / 3, (2 * 255 + 1) / 3, 255));
 
     // One black column in four, down to one pixel, and the same turned on its side.
-    EXPECT_EQ(brastelin::AreaSampled(Lines({4, 4}, {1}, {}), {1, 1}).pixel(0, 0),
+    EXPECT_EQ(brastelin::AreaSampled(Lines({4, 4}, {1}, {}), {1, 1}).Image().pixel(0, 0),
               qRgb(191, 191, 191));
-    EXPECT_EQ(brastelin::AreaSampled(Lines({4, 4}, {}, {3}), {1, 1}).pixel(0, 0),
+    EXPECT_EQ(brastelin::AreaSampled(Lines({4, 4}, {}, {3}), {1, 1}).Image().pixel(0, 0),
               qRgb(191, 191, 191));
     // White stays white however many rows fall on one target pixel.
     QImage tall(3, 5000, QImage::Format_RGB32);
     tall.fill(Qt::white);
-    EXPECT_EQ(brastelin::AreaSampled(tall, {1, 1}).pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(brastelin::AreaSampled(tall, {1, 1}).Image().pixel(0, 0), qRgb(255, 255, 255));
     // The same size copies the image.
     const QImage lines = Lines({9, 7}, {2, 5}, {3});
-    EXPECT_EQ(brastelin::AreaSampled(lines, lines.size()), lines);
+    EXPECT_EQ(brastelin::AreaSampled(lines, lines.size()).Image(), lines);
 }
 
 namespace {
@@ -173,10 +181,195 @@ TEST(AreaSampled, MeetsTheDirectAverage) {
                 expected.setPixel(x, y, DirectAverage(source, test.target, x, y));
             }
         }
-        EXPECT_EQ(brastelin::AreaSampled(source, test.target), expected)
+        EXPECT_EQ(brastelin::AreaSampled(source, test.target).Image(), expected)
             << test.source.width() << " x " << test.source.height() << " to " << test.target.width()
             << " x " << test.target.height();
     }
+}
+
+namespace {
+
+using brastelin::Painting;
+
+std::unique_ptr<Painting> PenOnePainting(uint8_t type, int32_t width, int32_t height,
+                                         uint64_t seed) {
+    brastelin::PaintSettings s;
+    s.WidthBar = 1;
+    s.GridSize = 4;
+    s.IterBar = 6;
+    s.MinBar = 1;
+    s.CBEdge = true;
+    s.CBRandom = false;
+    auto painting = std::make_unique<Painting>();
+    painting->PaintType = type;
+    painting->PaintWidth = width;
+    painting->PaintHeight = height;
+    painting->GridStep = brastelin::GridStepOf(s);
+    brastelin::RandomSource random(seed);
+    EXPECT_TRUE(brastelin::StartBrastelin(*painting, s, random));
+    return painting;
+}
+
+// Within half of the way from the line colour to any other colour, as a pixel of the line
+// colour at half strength or more is.
+bool LineDominated(QRgb pixel, QRgb line) {
+    return std::abs(qRed(pixel) - qRed(line)) <= 128 &&
+           std::abs(qGreen(pixel) - qGreen(line)) <= 128 &&
+           std::abs(qBlue(pixel) - qBlue(line)) <= 128;
+}
+
+// The target pixels of one source pixel's column or row: the one it starts in.
+int TargetOf(int source, int sourceSize, int targetSize) {
+    return static_cast<int>(int64_t{source} * targetSize / sourceSize);
+}
+
+} // namespace
+
+// A pen-1 painting reduced for the screen: every line of the model is an unbroken run of
+// pixels of the line colour at half strength or more, whatever colours it parts, and where no
+// line reaches, the pixels are the exact averages.
+TEST(AreaSampled, KeepsEveryLineOfAPaintingVisible) {
+    const struct {
+        uint8_t type;
+        int32_t width, height;
+        uint64_t seed;
+    } paintings[] = {{1, 900, 700, 1}, {1, 640, 960, 2}, {2, 800, 600, 3}, {2, 1000, 500, 4}};
+    for (const auto& c : paintings) {
+        const auto painting = PenOnePainting(c.type, c.width, c.height, c.seed);
+        const Painting& p = *painting;
+        const QImage source = brastelin::SharedImageOf(p.PaintBitmap);
+        const QRgb line = p.PenColour;
+        // Where the line pixels are, summed from the top left, to tell which target pixels
+        // cover one.
+        std::vector<int> lines((c.width + 1) * (c.height + 1), 0);
+        const auto linesAt = [&](int x, int y) -> int& { return lines[y * (c.width + 1) + x]; };
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                linesAt(x + 1, y + 1) = linesAt(x, y + 1) + linesAt(x + 1, y) - linesAt(x, y) +
+                                        ((source.pixel(x, y) ^ line) & 0xFFFFFF ? 0 : 1);
+            }
+        }
+        for (const int percent : {10, 25, 50}) {
+            const QSize target(c.width * percent / 100, c.height * percent / 100);
+            const QImage shown =
+                brastelin::AreaSampled(source, target, {line, p.PaintBitmap.RepeatedRows()})
+                    .Image();
+            const QImage averages = brastelin::AreaSampled(source, target).Image();
+            const std::string where = "type " + std::to_string(c.type) + ", seed " +
+                                      std::to_string(c.seed) + ", " + std::to_string(percent) +
+                                      " %";
+            // The lines of every live area: columns Left and Right, rows Top and Bottom.
+            const auto expectRun = [&](int x0, int y0, int x1, int y1) {
+                for (int ty = TargetOf(y0, c.height, target.height());
+                     ty <= TargetOf(y1, c.height, target.height()); ++ty) {
+                    for (int tx = TargetOf(x0, c.width, target.width());
+                         tx <= TargetOf(x1, c.width, target.width()); ++tx) {
+                        ASSERT_TRUE(LineDominated(shown.pixel(tx, ty), line))
+                            << where << ": line " << x0 << "," << y0 << " - " << x1 << "," << y1
+                            << " at " << tx << "," << ty;
+                    }
+                }
+            };
+            for (int32_t slot = 1; slot <= p.AreaCount; ++slot) {
+                const brastelin::Rect& a = p.Areas[slot];
+                if (brastelin::IsLive(a)) {
+                    expectRun(a.Left, a.Top, a.Left, std::min(a.Bottom, c.height - 1));
+                    expectRun(std::min(a.Right, c.width - 1), a.Top, std::min(a.Right, c.width - 1),
+                              std::min(a.Bottom, c.height - 1));
+                    expectRun(a.Left, a.Top, std::min(a.Right, c.width - 1), a.Top);
+                    expectRun(a.Left, std::min(a.Bottom, c.height - 1),
+                              std::min(a.Right, c.width - 1), std::min(a.Bottom, c.height - 1));
+                }
+            }
+            for (int ty = 0; ty < target.height(); ++ty) {
+                const int top = ty * c.height / target.height();
+                const int bottom = ((ty + 1) * c.height + target.height() - 1) / target.height();
+                for (int tx = 0; tx < target.width(); ++tx) {
+                    const int left = tx * c.width / target.width();
+                    const int right = ((tx + 1) * c.width + target.width() - 1) / target.width();
+                    const int covered = linesAt(right, bottom) - linesAt(left, bottom) -
+                                        linesAt(right, top) + linesAt(left, top);
+                    if (covered == 0) {
+                        ASSERT_EQ(shown.pixel(tx, ty), averages.pixel(tx, ty))
+                            << where << " at " << tx << "," << ty;
+                    } else {
+                        ASSERT_TRUE(LineDominated(shown.pixel(tx, ty), line))
+                            << where << " at " << tx << "," << ty;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The mix for a pixel that lines cover in part, worked out by hand: half line colour, half the
+// average of the rest; a pixel lines cover half of or more is the plain average.
+TEST(AreaSampled, MixesTheLineColourAtHalfStrengthOrMore) {
+    const QRgb line = qRgb(0, 0, 40);
+    QImage source(4, 2, QImage::Format_RGB32);
+    source.fill(qRgb(255, 0, 0));
+    source.setPixel(0, 0, line); // one line pixel in the left four
+    source.setPixel(3, 0, line); // two line pixels and a blue one on the right
+    source.setPixel(3, 1, line);
+    source.setPixel(2, 1, qRgb(0, 0, 255));
+    const QImage shown = brastelin::AreaSampled(source, {2, 1}, {line, {}}).Image();
+    // Left: the rest is red; (0 + 255) / 2, (0 + 0) / 2, (40 + 0) / 2.
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(128, 0, 20));
+    // Right: half of it is line, so the plain average: (255 + 0) / 4, 0, (40 * 2 + 255) / 4.
+    EXPECT_EQ(shown.pixel(1, 0), qRgb(64, 0, 84));
+    // The same image without a line colour, and at its own size, is the plain average.
+    EXPECT_EQ(brastelin::AreaSampled(source, {2, 1}).Image().pixel(0, 0), qRgb(191, 0, 10));
+    EXPECT_EQ(brastelin::AreaSampled(source, source.size(), {line, {}}).Image(), source);
+}
+
+// Rows said to repeat are taken on trust and not read again; rows not said to are compared.
+TEST(AreaSampled, TakesTheRowsItIsToldRepeat) {
+    QImage source(6, 6, QImage::Format_RGB32);
+    source.fill(qRgb(255, 255, 255));
+    for (int x = 0; x < 6; ++x) {
+        source.setPixel(x, 3, qRgb(0, 0, 0));
+    }
+    const std::vector<uint8_t> nothingKnown(6, 0);
+    const std::vector<uint8_t> row3RepeatsRow2{0, 1, 1, 1, 0, 1};
+    EXPECT_EQ(brastelin::AreaSampled(source, {3, 3}, {{}, nothingKnown}).Image(),
+              brastelin::AreaSampled(source, {3, 3}).Image());
+    // Told so, the reduction takes row 3 for white.
+    EXPECT_EQ(brastelin::AreaSampled(source, {3, 3}, {{}, row3RepeatsRow2}).Image().pixel(0, 1),
+              qRgb(255, 255, 255));
+}
+
+// Every zoom step below 100 % of a painting is kept within the memory of the painting itself,
+// the one used last longest, and what does not fit makes room by the ones used longest ago.
+TEST(ReducedPictures, KeepsEveryZoomOfAPaintingWithinItsOwnMemory) {
+    const auto painting = PenOnePainting(2, 1200, 1200, 5);
+    const QImage source = brastelin::SharedImageOf(painting->PaintBitmap);
+    const brastelin::PaintingTraits traits{painting->PenColour,
+                                           painting->PaintBitmap.RepeatedRows()};
+    const auto room = static_cast<size_t>(source.sizeInBytes());
+    brastelin::ReducedPictures kept;
+    const QList<int> steps{75, 67, 50, 33, 25, 20, 15, 10, 7, 5, 3, 2, 1};
+    const auto sizeAt = [](int percent) { return QSize(12 * percent, 12 * percent); };
+    for (int percent : steps) {
+        kept.Add(sizeAt(percent), brastelin::AreaSampled(source, sizeAt(percent), traits), room);
+    }
+    for (int percent : steps) {
+        const brastelin::ReducedPicture* found = kept.Find(sizeAt(percent));
+        ASSERT_NE(found, nullptr) << percent;
+        EXPECT_EQ(found->Size(), sizeAt(percent));
+    }
+    // A room for two: the one found last stays, the older goes.
+    brastelin::ReducedPictures two;
+    const QImage noise = Noise({40, 40}, 3);
+    const auto add = [&](int side) {
+        two.Add({side, side}, brastelin::AreaSampled(noise, {side, side}), 2 * 30 * 30 * 4);
+    };
+    add(30);
+    add(29);
+    ASSERT_NE(two.Find({30, 30}), nullptr);
+    add(28);
+    EXPECT_NE(two.Find({30, 30}), nullptr);
+    EXPECT_EQ(two.Find({29, 29}), nullptr);
+    EXPECT_NE(two.Find({28, 28}), nullptr);
 }
 
 // Nearest-neighbour sampling at 25 % would keep only every fourth column and row, and lose
