@@ -21,8 +21,8 @@ struct Variation {
 };
 
 // The painting of the variation reduced to fit `box` as the views reduce it, its lines kept
-// visible, so that it looks as the painting will in a view; never larger than the painting. A null image when the
-// painting cannot be made at its size. Safe to run on any thread.
+// visible, so that it looks as the painting will in a view; never larger than the painting. A null
+// image when the painting cannot be made at its size. Safe to run on any thread.
 QImage ThumbnailOf(const Variation& variation, QSize box);
 
 } // namespace brastelin

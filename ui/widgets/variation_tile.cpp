@@ -20,8 +20,7 @@ VariationTile::VariationTile(const QString& caption, QSize box, QWidget* parent)
     : QWidget(parent), caption_(caption), box_(box) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption);
-    setFixedSize(box.width() + 2 * Margin,
-                 box.height() + 3 * Margin + fontMetrics().height());
+    setFixedSize(box.width() + 2 * Margin, box.height() + 3 * Margin + fontMetrics().height());
 }
 
 void VariationTile::SetThumbnail(const QImage& thumbnail) {
@@ -62,12 +61,11 @@ void VariationTile::paintEvent(QPaintEvent*) {
         break;
     case State::Failed:
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("No painting at this size"));
+        painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, tr("No painting at this size"));
         break;
     }
-    const QRect frame = box.adjusted(-FocusWidth - 1, -FocusWidth - 1, FocusWidth + 1,
-                                     FocusWidth + 1);
+    const QRect frame =
+        box.adjusted(-FocusWidth - 1, -FocusWidth - 1, FocusWidth + 1, FocusWidth + 1);
     if (hasFocus()) {
         FillFrame(painter, frame, FocusWidth, palette().color(QPalette::Highlight));
     } else if (hovered_ && IsReady()) {
