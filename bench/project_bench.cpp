@@ -4,8 +4,8 @@
 // pen, read and redrawn. Zero-width areas, which cover no pixel, still get lines of their own.
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "persistence/errors.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"

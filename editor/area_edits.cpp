@@ -6,6 +6,7 @@
 #include "engine/painting.h"
 
 #include <span>
+#include <vector>
 
 namespace brastelin {
 
@@ -52,6 +53,22 @@ bool JoinWholeSide(Rect& a, const Rect& b) {
     return false;
 }
 
+// Slots without surface whose line runs into the inside of a merged area. A grid with two
+// lines in one place holds such slots; drawn whole, each would put back a piece of the line the
+// merge covered, so the merge empties them too. Their lines elsewhere are the outlines of the
+// areas beside them as well.
+void AddSlotsWithoutSurfaceInside(const Painting& p, const Rect& merged, int32_t A, int32_t B,
+                                  std::vector<int32_t>& slots) {
+    for (int32_t slot = 1; slot <= p.AreaCount; ++slot) {
+        const Rect& s = p.Areas[slot];
+        const bool flat = s.Width() == 0 || s.Height() == 0;
+        if (slot != A && slot != B && IsLive(s) && flat && s.Left < merged.Right &&
+            s.Right > merged.Left && s.Top < merged.Bottom && s.Bottom > merged.Top) {
+            slots.push_back(slot);
+        }
+    }
+}
+
 // Rounds a cut point down onto the grid, then onto an even pixel.
 int32_t SnapToGrid(int32_t value, int32_t GridStep) {
     value = value / GridStep * GridStep;
@@ -74,9 +91,13 @@ EditResult Recolor(Painting& p, History& history, const PaintSettings& settings,
                    int32_t ActiveColour, int32_t X, int32_t Y) {
     const int32_t i = AreaAt(p, X, Y);
     if (i == 0) {
-        return EditResult::Unchanged;
+        return EditResult::NoArea;
     }
-    CreateHistory(p, history, i, i);
+    if (p.AreaColours[i] == ActiveColour) {
+        return EditResult::SameColour;
+    }
+    const int32_t slots[] = {i};
+    CreateHistory(p, history, StepKind::Recolour, slots, settings);
     p.AreaColours[i] = ActiveColour;
     FillInterior(p, i, ActiveColour, settings.WidthBar);
     return Finish(p, settings);
@@ -86,17 +107,30 @@ EditResult MergeAreas(Painting& p, History& history, const PaintSettings& settin
                       int32_t DownY, int32_t X, int32_t Y) {
     const int32_t A = AreaAt(p, DownX, DownY);
     const int32_t B = AreaAt(p, X, Y);
-    if (A == 0 || B == 0 || p.AreaColours[A] == 0) {
-        return EditResult::Unchanged;
+    if (A == 0 || B == 0) {
+        return EditResult::NoArea;
+    }
+    if (A == B) {
+        return EditResult::SameArea;
+    }
+    if (p.AreaColours[A] == 0) {
+        return EditResult::NotColoured;
+    }
+    // An area that reaches off the canvas (a hand-written project can hold one) stays as it is.
+    if (p.Areas[A].Left < 0 || p.Areas[A].Top < 0 || p.Areas[B].Left < 0 || p.Areas[B].Top < 0) {
+        return EditResult::NoArea;
     }
     Rect merged = p.Areas[A];
-    const Rect& b = p.Areas[B];
-    if (merged.Left < 0 || merged.Top < 0 || b.Left < 0 || b.Top < 0 || !JoinWholeSide(merged, b)) {
-        return EditResult::Unchanged;
+    if (!JoinWholeSide(merged, p.Areas[B])) {
+        return EditResult::NotNeighbours;
     }
-    CreateHistory(p, history, A, B);
+    std::vector<int32_t> slots{A, B};
+    AddSlotsWithoutSurfaceInside(p, merged, A, B, slots);
+    CreateHistory(p, history, StepKind::Merge, slots, settings);
     p.Areas[A] = merged;
-    p.Areas[B] = EmptyArea;
+    for (auto slot = slots.begin() + 1; slot != slots.end(); ++slot) {
+        p.Areas[*slot] = EmptyArea;
+    }
     // The interior of the grown area covers the line that divided the two.
     FillInterior(p, A, p.AreaColours[A], settings.WidthBar);
     return Finish(p, settings);
@@ -110,15 +144,17 @@ EditResult CutCell(Painting& p, History& history, const PaintSettings& settings,
     }
     const int32_t i = AreaAt(p, X, Y);
     if (i == 0) {
-        return EditResult::Unchanged;
+        return EditResult::NoArea;
     }
     if (p.AreaCount >= MaxAreas) {
         return EditResult::TableFull;
     }
-    const int32_t n = ++p.AreaCount;
+    const int32_t n = p.AreaCount + 1;
+    const int32_t slots[] = {i, n};
+    CreateHistory(p, history, StepKind::Cut, slots, settings);
+    p.AreaCount = n;
     p.Areas[n] = p.Areas[i];
     p.AreaColours[n] = p.AreaColours[i];
-    CreateHistory(p, history, i, i).AppendedArea = n;
     if (Vertical) {
         p.Areas[i].Right = X;
         p.Areas[n].Left = X;
@@ -128,7 +164,6 @@ EditResult CutCell(Painting& p, History& history, const PaintSettings& settings,
     }
     // Both parts keep their pixels; only the new line and the frame are drawn. A one-pixel
     // pen draws the right and bottom coordinates too, so area i's outline alone is the cut.
-    const int32_t slots[] = {i, n};
     const size_t outlined = settings.WidthBar / 2 == 0 ? 1 : 2;
     return Finish(p, settings, std::span<const int32_t>(slots, outlined));
 }

@@ -4,15 +4,20 @@
 
 namespace brastelin {
 
-struct History;
+class History;
 struct Painting;
 struct PaintSettings;
 
-// How an edit ended. Edits that find nothing to do change nothing and push no undo entry.
+// How an edit ended. Only Changed changes the painting and pushes a step; every other result
+// says why nothing happened.
 enum class EditResult {
     Changed,
-    Unchanged,
-    TableFull, // a cut needs a free slot and the area table has none
+    NoArea,        // the point, or one end of a merge, lies on a line or outside the painting
+    SameColour,    // a recolour with the colour the area has
+    SameArea,      // a merge pressed and released in one area
+    NotNeighbours, // a merge of areas that do not share a whole side
+    NotColoured,   // a merge from an area that has no colour yet
+    TableFull,     // a cut needs a free slot and the area table has none
 };
 
 // The first slot 1 .. AreaCount whose rectangle holds (x, y) strictly inside: a point on a

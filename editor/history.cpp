@@ -4,22 +4,114 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace brastelin {
 
 namespace {
 
-// Gives a slot back its rectangle and colour and repaints it: interior, frame and outline.
-void RestoreSlot(Painting& p, int32_t area, int32_t colour, const Rect& rect, int32_t PenWidth) {
-    p.Areas[area] = rect;
-    p.AreaColours[area] = colour;
-    p.PaintBitmap.FillRect(InteriorRect(rect, PenWidth), p.Palette[colour]);
-    const int32_t slots[] = {area};
-    DrawOutlines(p, PenWidth, slots);
+// Swaps the slots of an edit with the painting's and repaints them: interiors first, then the
+// frame and their outlines, then the border line goes again unless the edit kept it. Slots
+// beyond the area count, or dead, have nothing to paint.
+void SwapAreas(Painting& p, AreaChange& change) {
+    std::vector<int32_t> painted;
+    for (SlotState& slot : change.Slots) {
+        std::swap(p.Areas[slot.Slot], slot.Area);
+        std::swap(p.AreaSizes[slot.Slot], slot.Size);
+        std::swap(p.AreaColours[slot.Slot], slot.Colour);
+    }
+    std::swap(p.AreaCount, change.AreaCount);
+    for (const SlotState& slot : change.Slots) {
+        if (slot.Slot <= p.AreaCount && IsLive(p.Areas[slot.Slot])) {
+            p.PaintBitmap.FillRect(InteriorRect(p.Areas[slot.Slot], change.PenWidth),
+                                   p.Palette[p.AreaColours[slot.Slot]]);
+            painted.push_back(slot.Slot);
+        }
+    }
+    DrawOutlines(p, change.PenWidth, painted);
+    if (!change.KeepEdge) {
+        RemoveEdge(p.PaintBitmap, change.PenWidth);
+    }
+}
+
+void SwapPainting(Painting& p, PaintingState& other, PaintSettings& parameters) {
+    PaintingState current = StateOf(p, parameters);
+    RestoreState(p, other);
+    parameters = other.Settings;
+    other = std::move(current);
+}
+
+void SwapSides(Painting& p, UndoEntry& entry, PaintSettings& parameters) {
+    if (auto* change = std::get_if<AreaChange>(&entry.Other)) {
+        SwapAreas(p, *change);
+    } else {
+        SwapPainting(p, std::get<PaintingState>(entry.Other), parameters);
+    }
+}
+
+size_t BytesOf(const UndoEntry& entry) {
+    if (const auto* change = std::get_if<AreaChange>(&entry.Other)) {
+        return sizeof(UndoEntry) + change->Slots.capacity() * sizeof(SlotState);
+    }
+    return sizeof(UndoEntry) - sizeof(PaintingState) + std::get<PaintingState>(entry.Other).Bytes();
 }
 
 } // namespace
+
+void History::Push(UndoEntry entry) {
+    undone_.clear();
+    if (done_.size() >= static_cast<size_t>(HistoryCapacity)) {
+        done_.pop_front();
+    }
+    done_.push_back(std::move(entry));
+}
+
+void History::PushPainting(StepKind kind, PaintingState replaced) {
+    Push(UndoEntry{kind, std::move(replaced)});
+}
+
+void History::PushEdit(StepKind kind, AreaChange before) {
+    Push(UndoEntry{kind, std::move(before)});
+}
+
+std::optional<StepKind> History::Undo(Painting& painting, PaintSettings& parameters) {
+    return MoveStep(done_, undone_, painting, parameters);
+}
+
+std::optional<StepKind> History::Redo(Painting& painting, PaintSettings& parameters) {
+    return MoveStep(undone_, done_, painting, parameters);
+}
+
+// The newest step of `from` is taken or done again, and goes to `to`.
+std::optional<StepKind> History::MoveStep(std::deque<UndoEntry>& from, std::deque<UndoEntry>& to,
+                                          Painting& painting, PaintSettings& parameters) {
+    if (from.empty()) {
+        return std::nullopt;
+    }
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    SwapSides(painting, to.back(), parameters);
+    return to.back().Kind;
+}
+
+std::optional<StepKind> History::UndoKind() const {
+    return done_.empty() ? std::nullopt : std::optional(done_.back().Kind);
+}
+
+std::optional<StepKind> History::RedoKind() const {
+    return undone_.empty() ? std::nullopt : std::optional(undone_.back().Kind);
+}
+
+size_t History::Bytes() const {
+    size_t bytes = sizeof(History);
+    for (const UndoEntry& entry : done_) {
+        bytes += BytesOf(entry);
+    }
+    for (const UndoEntry& entry : undone_) {
+        bytes += BytesOf(entry);
+    }
+    return bytes;
+}
 
 Rect InteriorRect(const Rect& area, int32_t PenWidth) {
     const int32_t h = PenWidth / 2;
@@ -27,46 +119,15 @@ Rect InteriorRect(const Rect& area, int32_t PenWidth) {
     return Rect{area.Left + h + o, area.Top + h + o, area.Right - h, area.Bottom - h};
 }
 
-UndoEntry& CreateHistory(const Painting& painting, History& history, int32_t Area1, int32_t Area2) {
-    auto& entries = history.Entries;
-    if (history.HistoryTop >= HistoryCapacity) {
-        std::move(entries.begin() + 1, entries.end(), entries.begin());
-        history.HistoryTop = HistoryCapacity - 1;
+void CreateHistory(const Painting& painting, History& history, StepKind kind,
+                   std::span<const int32_t> slots, const PaintSettings& settings) {
+    AreaChange before{{}, painting.AreaCount, settings.WidthBar, settings.CBEdge};
+    before.Slots.reserve(slots.size());
+    for (const int32_t slot : slots) {
+        before.Slots.push_back(
+            {slot, painting.Areas[slot], painting.AreaSizes[slot], painting.AreaColours[slot]});
     }
-    UndoEntry& entry = entries[history.HistoryTop++];
-    entry = UndoEntry{Area1,
-                      Area2,
-                      painting.AreaColours[Area1],
-                      painting.AreaColours[Area2],
-                      painting.Areas[Area1],
-                      painting.Areas[Area2],
-                      0};
-    return entry;
-}
-
-bool ApplyHistory(Painting& painting, History& history, const PaintSettings& settings) {
-    if (history.Empty()) {
-        return false;
-    }
-    const UndoEntry& entry = history.Entries[history.HistoryTop - 1];
-    const int32_t pen = settings.WidthBar;
-    RestoreSlot(painting, entry.Area1, entry.Colour1, entry.Rect1, pen);
-    if (entry.Area2 != entry.Area1) {
-        RestoreSlot(painting, entry.Area2, entry.Colour2, entry.Rect2, pen);
-    }
-    // The part a cut appended lies inside the area just restored, which painted over it; left
-    // in the table it would draw the cut line again when the painting is next redrawn whole.
-    if (entry.AppendedArea != 0) {
-        painting.Areas[entry.AppendedArea] = EmptyArea;
-        if (entry.AppendedArea == painting.AreaCount) {
-            --painting.AreaCount;
-        }
-    }
-    if (!settings.CBEdge) {
-        RemoveEdge(painting.PaintBitmap, pen);
-    }
-    --history.HistoryTop;
-    return true;
+    history.PushEdit(kind, std::move(before));
 }
 
 } // namespace brastelin

@@ -264,7 +264,6 @@ private:
         }
         const Rect bounds{numbers[0], numbers[1], numbers[2], numbers[3]};
         RequireInside(bounds, project, number);
-        RequireUpright(bounds, number);
         return ProjectArea{bounds, numbers[4], ColourIndexOf(TextOf(values[5]), number)};
     }
 
@@ -289,25 +288,20 @@ private:
                std::to_string(bounds.Bottom) + ")";
     }
 
-    // Outside the painting an area would only feed the drawing coordinates it cannot use.
+    // An area that covers pixels lies on the painting. One that covers none is left alone by the
+    // drawing and the editor; the program writes such areas when the pen is wider than the
+    // painting (a 16-pixel painting with pen 40 keeps its frame inset by 20, turned over), so
+    // those only need to stay within a half pen of the painting.
     void RequireInside(const Rect& bounds, const ProjectData& project,
                        const std::string& number) const {
-        const Range across{-1, project.Width};
-        const Range down{-1, project.Height};
+        const bool coversPixels = bounds.Width() > 0 && bounds.Height() > 0;
+        const int32_t margin = coversPixels ? 0 : WidthBarRange.Max / 2;
+        const Range across{-1 - margin, project.Width + margin};
+        const Range down{-1 - margin, project.Height + margin};
         if (!across.Contains(bounds.Left) || !across.Contains(bounds.Right) ||
             !down.Contains(bounds.Top) || !down.Contains(bounds.Bottom)) {
             Fail(AreaText(number, bounds) + " lies outside the " + std::to_string(project.Width) +
                  " x " + std::to_string(project.Height) + " painting");
-        }
-    }
-
-    // A turned-over rectangle would be drawn and edited as a negative one.
-    void RequireUpright(const Rect& bounds, const std::string& number) const {
-        if (bounds.Right < bounds.Left) {
-            Fail(AreaText(number, bounds) + " has <right> less than <left>");
-        }
-        if (bounds.Bottom < bounds.Top) {
-            Fail(AreaText(number, bounds) + " has <bottom> less than <top>");
         }
     }
 

@@ -125,7 +125,11 @@ bool CreateInitialSettingsFile(const std::filesystem::path& file) {
     }
     EnsureFolder(file.parent_path());
     IniFile ini;
-    WriteSettingsValues(ini, SettingsSectionName, InitialSettingsValues());
+    // The user's own settings come back at the next start; whoever ticks the box gets the
+    // defaults instead, and the defaults keep it ticked.
+    SettingsValues settings = InitialSettingsValues();
+    settings.Paint.CBDefaults = false;
+    WriteSettingsValues(ini, SettingsSectionName, settings);
     WriteSettingsValues(ini, DefaultsSectionName, InitialSettingsValues());
     ini.Save(file);
     return true;

@@ -44,7 +44,9 @@ std::string ReadUpdatePageSetting(const std::filesystem::path& file);
 void SaveAutosaveOff(const std::filesystem::path& file);
 
 // On a fresh install, writes a settings file whose [Settings] and [Defaults] hold the initial
-// values, so the first paintings have their true colours. Does nothing when the file exists.
+// values, so the first paintings have their true colours; [Settings] with " Start with default
+// settings" off, so the next start brings back what the user left. Does nothing when the file
+// exists.
 // Returns whether it wrote the file; throws FileError.
 bool CreateInitialSettingsFile(const std::filesystem::path& file);
 

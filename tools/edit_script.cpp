@@ -2,6 +2,7 @@
 
 #include "editor/area_edits.h"
 #include "editor/history.h"
+#include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "persistence/ascii_text.h"
 
@@ -83,11 +84,13 @@ public:
                 }
                 edit.Vertical = true;
             }
-        } else if (verb == "undo") {
-            ExpectWords(1, 1, "undo");
+        } else if (verb == "undo" || verb == "redo") {
+            ExpectWords(1, 1, verb == "undo" ? "undo" : "redo");
+            edit.What = verb == "undo" ? ScriptEdit::Kind::Undo : ScriptEdit::Kind::Redo;
             return edit;
         } else {
-            Fail("\"" + std::string(verb) + "\" is not an edit: recolour, merge, cut or undo");
+            Fail("\"" + std::string(verb) +
+                 "\" is not an edit: recolour, merge, cut, undo or redo");
         }
         edit.X = Number(1);
         edit.Y = Number(2);
@@ -130,26 +133,32 @@ std::vector<ScriptEdit> ParseEditScript(std::string_view text) {
 void RunEditScript(Painting& painting, const PaintSettings& settings,
                    const std::vector<ScriptEdit>& edits) {
     History history;
+    // Only a new painting would change them, and a script makes none.
+    PaintSettings parameters = settings;
     for (const ScriptEdit& edit : edits) {
-        EditResult result = EditResult::Unchanged;
+        // Edits that find nothing to do change nothing, as the mouse's do; a full table alone
+        // is an error, since the script asked for an area the painting cannot hold.
         switch (edit.What) {
         case ScriptEdit::Kind::Recolour:
-            result = Recolor(painting, history, settings, edit.Colour, edit.X, edit.Y);
+            Recolor(painting, history, settings, edit.Colour, edit.X, edit.Y);
             break;
         case ScriptEdit::Kind::Merge:
-            result = MergeAreas(painting, history, settings, edit.X, edit.Y, edit.X2, edit.Y2);
+            MergeAreas(painting, history, settings, edit.X, edit.Y, edit.X2, edit.Y2);
             break;
         case ScriptEdit::Kind::Cut:
-            result = CutCell(painting, history, settings, edit.X, edit.Y, edit.Vertical);
+            if (CutCell(painting, history, settings, edit.X, edit.Y, edit.Vertical) ==
+                EditResult::TableFull) {
+                throw EditScriptError("edit script line " + std::to_string(edit.Line) +
+                                      ": no cut, the painting already holds " +
+                                      std::to_string(MaxAreas) + " areas, the most it can");
+            }
             break;
         case ScriptEdit::Kind::Undo:
-            ApplyHistory(painting, history, settings);
+            history.Undo(painting, parameters);
             break;
-        }
-        if (result == EditResult::TableFull) {
-            throw EditScriptError("edit script line " + std::to_string(edit.Line) +
-                                  ": no cut, the painting already holds " +
-                                  std::to_string(MaxAreas) + " areas, the most it can");
+        case ScriptEdit::Kind::Redo:
+            history.Redo(painting, parameters);
+            break;
         }
     }
 }

@@ -18,7 +18,7 @@ public:
 
 // One edit as the Post-process page's mouse makes it, at bitmap pixels.
 struct ScriptEdit {
-    enum class Kind { Recolour, Merge, Cut, Undo };
+    enum class Kind { Recolour, Merge, Cut, Undo, Redo };
     Kind What = Kind::Undo;
     int32_t X = 0;
     int32_t Y = 0;
@@ -32,7 +32,8 @@ struct ScriptEdit {
 
 // Reads a script of edits, one per line or separated by ";": "recolour X Y COLOUR" (1 to 5 or
 // red, blue, yellow, white, black), "merge X1 Y1 X2 Y2", "cut X Y" (across) or "cut X Y ctrl"
-// (down), "undo". Blank lines and lines starting with "#" are skipped. Throws EditScriptError.
+// (down), "undo", "redo". Blank lines and lines starting with "#" are skipped. Throws
+// EditScriptError.
 std::vector<ScriptEdit> ParseEditScript(std::string_view text);
 
 // Makes the edits on the painting, with the history of a fresh painting. Throws

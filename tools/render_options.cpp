@@ -293,6 +293,7 @@ std::string RenderUsage() {
            "                       cut X Y               (across at Y)\n"
            "                       cut X Y ctrl          (down at X, as with Ctrl held)\n"
            "                       undo\n"
+           "                       redo                  (the edit last undone, again)\n"
            "                     points in bitmap pixels; lines starting with # are skipped\n"
            "  --cut-to-grid      cuts snap to the grid, as \" Cut to grid\" does\n"
            "  --read PROJECT     take the painting from a project file (its size, parameters,\n"

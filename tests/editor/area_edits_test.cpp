@@ -1,5 +1,6 @@
 #include "edit_fixture.h"
 #include "editor/area_edits.h"
+#include "engine/painting_redraw.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(AreaAt, BoundaryCoordinatesLieInNoAreaAndTheOutlineRingBelongsToItsArea) {
     EXPECT_EQ(AreaAt(*f.painting, 10, 10), 0) << "a dead slot never matches";
 }
 
-TEST(Recolor, FillsTheInteriorOnlyAndPushesAnEntryEvenForTheSameColour) {
+TEST(Recolor, FillsTheInteriorOnlyAndMakesNoStepForTheSameColourOrOffAnArea) {
     EditFixture f(4);
     EXPECT_EQ(Recolor(*f.painting, f.history, f.settings, ColourBlack, 3, 3), EditResult::Changed);
     EXPECT_EQ(f.painting->AreaColours[1], ColourBlack);
@@ -38,18 +39,18 @@ TEST(Recolor, FillsTheInteriorOnlyAndPushesAnEntryEvenForTheSameColour) {
     EXPECT_EQ(f.Pixel(SplitX - 1, 10), f.painting->PenColour) << "the outline stays";
     EXPECT_EQ(f.Pixel(SplitX + 2, 10), f.Colour(ColourBlue)) << "the neighbour stays";
 
+    EXPECT_EQ(f.history.HistoryTop(), 1);
     EXPECT_EQ(Recolor(*f.painting, f.history, f.settings, ColourBlack, 10, 10),
-              EditResult::Changed);
-    EXPECT_EQ(f.history.HistoryTop, 2);
+              EditResult::SameColour);
     EXPECT_EQ(Recolor(*f.painting, f.history, f.settings, ColourBlack, SplitX, 10),
-              EditResult::Unchanged);
-    EXPECT_EQ(f.history.HistoryTop, 2);
+              EditResult::NoArea);
+    EXPECT_EQ(f.history.HistoryTop(), 1);
 }
 
 struct MergeCase {
     const char* name;
     int32_t downX, downY, upX, upY;
-    bool merges;
+    EditResult result;
     int32_t grown, emptied;
     Rect grownRect;
 };
@@ -62,19 +63,18 @@ TEST_P(Merge, JoinsOnlyAreasThatShareAWholeSideInThePressAreasColour) {
     const Painting before = *f.painting;
     const EditResult result =
         MergeAreas(*f.painting, f.history, f.settings, c.downX, c.downY, c.upX, c.upY);
-    if (!c.merges) {
-        EXPECT_EQ(result, EditResult::Unchanged);
+    EXPECT_EQ(result, c.result);
+    if (c.result != EditResult::Changed) {
         EXPECT_EQ(f.painting->Areas, before.Areas);
         EXPECT_TRUE(f.painting->PaintBitmap == before.PaintBitmap);
-        EXPECT_TRUE(f.history.Empty());
+        EXPECT_EQ(f.history.HistoryTop(), 0);
         return;
     }
-    ASSERT_EQ(result, EditResult::Changed);
     EXPECT_EQ(f.painting->Areas[c.grown], c.grownRect);
     EXPECT_EQ(f.painting->Areas[c.emptied], EmptyArea);
     EXPECT_EQ(f.painting->AreaColours[c.emptied], before.AreaColours[c.emptied]);
     EXPECT_EQ(f.painting->AreaCount, 4);
-    EXPECT_EQ(f.history.HistoryTop, 1);
+    EXPECT_EQ(f.history.HistoryTop(), 1);
     // The line that divided the two now has the press area's colour.
     const Rect& g = c.grownRect;
     const Colour32 colour = f.Colour(before.AreaColours[c.grown]);
@@ -86,14 +86,15 @@ TEST_P(Merge, JoinsOnlyAreasThatShareAWholeSideInThePressAreasColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachWay, Merge,
-    ::testing::Values(MergeCase{"Below", 10, 10, 10, 30, true, 1, 3, {2, 2, SplitX, 38}},
-                      MergeCase{"Above", 10, 30, 10, 10, true, 3, 1, {2, 2, SplitX, 38}},
-                      MergeCase{"Right", 10, 10, 40, 10, true, 1, 2, {2, 2, 58, SplitY}},
-                      MergeCase{"Left", 40, 30, 10, 30, true, 4, 3, {2, SplitY, 58, 38}},
-                      MergeCase{"Diagonal", 10, 10, 40, 30, false, 0, 0, {}},
-                      MergeCase{"SameArea", 10, 10, 20, 15, false, 0, 0, {}},
-                      MergeCase{"ReleaseOnALine", 10, 10, SplitX, 10, false, 0, 0, {}},
-                      MergeCase{"PressOutside", 0, 0, 10, 10, false, 0, 0, {}}),
+    ::testing::Values(
+        MergeCase{"Below", 10, 10, 10, 30, EditResult::Changed, 1, 3, {2, 2, SplitX, 38}},
+        MergeCase{"Above", 10, 30, 10, 10, EditResult::Changed, 3, 1, {2, 2, SplitX, 38}},
+        MergeCase{"Right", 10, 10, 40, 10, EditResult::Changed, 1, 2, {2, 2, 58, SplitY}},
+        MergeCase{"Left", 40, 30, 10, 30, EditResult::Changed, 4, 3, {2, SplitY, 58, 38}},
+        MergeCase{"Diagonal", 10, 10, 40, 30, EditResult::NotNeighbours, 0, 0, {}},
+        MergeCase{"SameArea", 10, 10, 20, 15, EditResult::SameArea, 0, 0, {}},
+        MergeCase{"ReleaseOnALine", 10, 10, SplitX, 10, EditResult::NoArea, 0, 0, {}},
+        MergeCase{"PressOutside", 0, 0, 10, 10, EditResult::NoArea, 0, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Merge, AShorterNeighbourWithAPartlySharedSideIsNotJoined) {
@@ -101,8 +102,38 @@ TEST(Merge, AShorterNeighbourWithAPartlySharedSideIsNotJoined) {
     ASSERT_EQ(MergeAreas(*f.painting, f.history, f.settings, 10, 10, 40, 10), EditResult::Changed);
     // The top row is now one wide area; the bottom left area shares only part of its side.
     EXPECT_EQ(MergeAreas(*f.painting, f.history, f.settings, 10, 30, 10, 10),
-              EditResult::Unchanged);
-    EXPECT_EQ(f.history.HistoryTop, 1);
+              EditResult::NotNeighbours);
+    EXPECT_EQ(f.history.HistoryTop(), 1);
+}
+
+// A grid with two lines in one place holds slots without surface on them. A merge across such
+// a line takes them away too, or a whole redraw of the model would draw a piece of the line
+// back across the merged area; Undo gives them back.
+TEST(Merge, EmptiesTheSlotsWithoutSurfaceOnTheSideItTakesAway) {
+    EditFixture f(1);
+    Painting& p = *f.painting;
+    p.AreaCount = 7;
+    p.Areas[5] = {4, SplitY, 20, SplitY};  // on the line between areas 1 and 3
+    p.Areas[6] = {SplitX, 4, SplitX, 12};  // on the line between areas 1 and 2
+    p.Areas[7] = {20, SplitY, 45, SplitY}; // partly on it, reaching on under area 2
+    for (int32_t slot = 5; slot <= 7; ++slot) {
+        p.AreaColours[slot] = ColourBlue;
+    }
+    RedrawPainting(p, f.settings);
+    const Painting before = p;
+
+    ASSERT_EQ(MergeAreas(p, f.history, f.settings, 10, 10, 10, 30), EditResult::Changed);
+    EXPECT_EQ(p.Areas[5], EmptyArea);
+    EXPECT_EQ(p.Areas[6], before.Areas[6]) << "not on the side taken away";
+    EXPECT_EQ(p.Areas[7], EmptyArea);
+    Painting redrawn = p;
+    RedrawPainting(redrawn, f.settings);
+    EXPECT_TRUE(redrawn.PaintBitmap == p.PaintBitmap);
+
+    PaintSettings parameters = f.settings;
+    ASSERT_EQ(f.history.Undo(p, parameters), StepKind::Merge);
+    EXPECT_EQ(p.Areas, before.Areas);
+    EXPECT_TRUE(p.PaintBitmap == before.PaintBitmap);
 }
 
 struct CutCase {
@@ -157,7 +188,7 @@ TEST(Cut, OnTheGridAPointSnappedOntoABoundaryCutsNothing) {
     EditFixture f(4);
     f.settings.CBGrid = true; // grid step 10
     // X 31 snaps onto the boundary 30: nothing, though a horizontal cut only uses Y.
-    EXPECT_EQ(CutCell(*f.painting, f.history, f.settings, 31, 13, false), EditResult::Unchanged);
+    EXPECT_EQ(CutCell(*f.painting, f.history, f.settings, 31, 13, false), EditResult::NoArea);
     EXPECT_EQ(f.painting->AreaCount, 4);
     // X 47 snaps to 40 and Y 13 to 10: the top right area is cut at y = 10.
     ASSERT_EQ(CutCell(*f.painting, f.history, f.settings, 47, 13, false), EditResult::Changed);
@@ -177,7 +208,7 @@ TEST(Cut, AFullTableRefusesTheCutAndChangesNothing) {
     EXPECT_EQ(p.AreaCount, MaxAreas);
     EXPECT_EQ(p.Areas, before.Areas);
     EXPECT_TRUE(p.PaintBitmap == before.PaintBitmap);
-    EXPECT_TRUE(f.history.Empty());
+    EXPECT_EQ(f.history.HistoryTop(), 0);
 }
 
 } // namespace

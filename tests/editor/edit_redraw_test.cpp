@@ -1,4 +1,4 @@
-// After any sequence of edits and undos the picture is the one a whole redraw of the model
+// After any sequence of edits, undos and redos the picture is the one a whole redraw of the model
 // gives, and a project saved and read back shows it bit for bit.
 #include "editor/area_edits.h"
 #include "editor/history.h"
@@ -6,17 +6,17 @@
 #include "engine/drawing.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "engine/random_source.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
 #include "tests/engine/test_paintings.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brastelin {
 namespace {
@@ -86,108 +86,85 @@ void RandomPoints(const Painting& p, RandomSource& random, int32_t& x, int32_t& 
     }
 }
 
-// The pixels where edits and a whole redraw may differ: the lines of a live area narrower or
-// lower than the pen, whose interior is empty. A redraw draws them after every fill, so they cross
-// the neighbour an edit refilled; an edit leaves them under the refill. The border line is
-// copied from inside, so it inherits what it copies.
-Bitmap32 ExcludedPixels(const Painting& p, const PaintSettings& settings) {
-    const int32_t pen = settings.WidthBar;
-    const int32_t h = pen / 2;
-    Bitmap32 mask;
-    mask.Resize(p.PaintWidth, p.PaintHeight);
-    mask.Clear(0);
-    for (int32_t slot = 1; slot <= p.AreaCount; ++slot) {
-        const Rect& a = p.Areas[slot];
-        const Rect interior = InteriorRect(a, pen);
-        if (IsLive(a) && (interior.Width() <= 0 || interior.Height() <= 0)) {
-            mask.FillRect({a.Left, a.Top, std::max(a.Right, a.Left + h) + 1,
-                           std::max(a.Bottom, a.Top + h) + 1},
-                          1);
-        }
-    }
-    if (!settings.CBEdge) {
-        RemoveEdge(mask, pen);
-    }
-    return mask;
-}
-
-bool SamePicture(const Bitmap32& expected, const Bitmap32& actual, const Bitmap32& excluded) {
-    if (expected.Width() != actual.Width() || expected.Height() != actual.Height()) {
-        return false;
-    }
-    for (int32_t y = 0; y < expected.Height(); ++y) {
-        for (int32_t x = 0; x < expected.Width(); ++x) {
-            if (excluded.Pixel(x, y) == 0 && expected.Pixel(x, y) != actual.Pixel(x, y)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-void RandomEdit(Painting& p, History& history, const PaintSettings& settings,
-                RandomSource& random) {
+// One of seven moves: a recolour, three merges, two cuts, or an undo or redo.
+void RandomEdit(Painting& p, History& history, PaintSettings& settings, RandomSource& random) {
     int32_t x, y, acrossX, acrossY;
     RandomPoints(p, random, x, y, acrossX, acrossY);
-    switch (random.Draw(5)) {
+    switch (random.Draw(7)) {
     case 0:
         Recolor(p, history, settings, 1 + random.Draw(5), x, y);
         break;
     case 1:
     case 2:
+    case 3:
         MergeAreas(p, history, settings, x, y, acrossX, acrossY);
         break;
-    case 3:
+    case 4:
+    case 5:
         CutCell(p, history, settings, x, y, random.Draw(2) == 1);
         break;
     default:
-        ApplyHistory(p, history, settings);
+        if (random.Draw(2) == 0) {
+            history.Undo(p, settings);
+        } else {
+            history.Redo(p, settings);
+        }
         break;
     }
 }
 
-TEST(EditRedraw, EditsAndUndosLeaveThePictureAWholeRedrawAndTheProjectFileGives) {
-    int checked = 0;
-    for (const int32_t type : {1, 2}) {
-        for (int32_t pen = 1; pen <= 7; ++pen) {
-            for (const bool edge : {false, true}) {
-                for (uint64_t seed = 1; seed <= 6; ++seed) {
-                    const Round round{type, pen, edge};
-                    RandomSource random(seed * 7919 + pen * 31 + type);
-                    PaintSettings settings;
-                    const auto painting = NewPainting(round, settings, random);
-                    if (!painting) {
-                        continue;
-                    }
-                    Painting& p = *painting;
-                    History history;
-                    for (int step = 0; step < 40; ++step) {
-                        RandomEdit(p, history, settings, random);
-                    }
-                    // What the bitmap knows of its repeated rows holds through every change.
-                    ASSERT_EQ(testing::FalseRepeatMark(p.PaintBitmap), -1) << Describe(round, seed);
-                    const Bitmap32 excluded = ExcludedPixels(p, settings);
-                    Painting redrawn = p;
-                    RedrawPainting(redrawn, settings);
-                    ASSERT_TRUE(SamePicture(redrawn.PaintBitmap, p.PaintBitmap, excluded))
-                        << Describe(round, seed);
-                    ASSERT_EQ(testing::FalseRepeatMark(redrawn.PaintBitmap), -1)
-                        << Describe(round, seed);
+struct EditRun {
+    std::vector<int32_t> types;
+    std::vector<int32_t> pens;
+    uint64_t seeds;
+    int steps;
+};
 
-                    const ProjectData saved = ProjectDataOf(p, settings);
-                    Painting loaded;
-                    PaintSettings loadedSettings;
-                    ApplyProject(ParseProject(ProjectText(saved), "edited.xml"), loaded,
-                                 loadedSettings);
-                    RedrawPainting(loaded, loadedSettings);
-                    ASSERT_TRUE(SamePicture(loaded.PaintBitmap, p.PaintBitmap, excluded))
-                        << Describe(round, seed);
-                    ++checked;
+// Every pen width of both types; then many more of the second type with a one-pixel pen, whose
+// grid can put two lines in one place.
+const EditRun Runs[] = {
+    {{1, 2}, {1, 2, 3, 4, 5, 6, 7}, 6, 60},
+    {{2}, {1}, 300, 80},
+};
+
+TEST(EditRedraw, EditsUndosAndRedosLeaveThePictureAWholeRedrawAndTheProjectFileGives) {
+    for (const EditRun& run : Runs) {
+        for (const int32_t type : run.types) {
+            for (const int32_t pen : run.pens) {
+                for (const bool edge : {false, true}) {
+                    for (uint64_t seed = 1; seed <= run.seeds; ++seed) {
+                        const Round round{type, pen, edge};
+                        RandomSource random(seed * 7919 + pen * 31 + type);
+                        PaintSettings settings;
+                        const auto painting = NewPainting(round, settings, random);
+                        ASSERT_TRUE(painting) << Describe(round, seed);
+                        Painting& p = *painting;
+                        History history;
+                        for (int step = 0; step < run.steps; ++step) {
+                            RandomEdit(p, history, settings, random);
+                        }
+                        // What the bitmap knows of its repeated rows holds through every
+                        // change.
+                        ASSERT_EQ(testing::FalseRepeatMark(p.PaintBitmap), -1)
+                            << Describe(round, seed);
+                        Painting redrawn = p;
+                        RedrawPainting(redrawn, settings);
+                        ASSERT_TRUE(redrawn.PaintBitmap == p.PaintBitmap) << Describe(round, seed);
+                        ASSERT_EQ(testing::FalseRepeatMark(redrawn.PaintBitmap), -1)
+                            << Describe(round, seed);
+
+                        const ProjectData saved = ProjectDataOf(p, settings);
+                        Painting loaded;
+                        PaintSettings loadedSettings;
+                        ApplyProject(ParseProject(ProjectText(saved), "edited.xml"), loaded,
+                                     loadedSettings);
+                        RedrawPainting(loaded, loadedSettings);
+                        ASSERT_TRUE(loaded.PaintBitmap == p.PaintBitmap) << Describe(round, seed);
+                    }
                 }
             }
         }
     }
-    EXPECT_GT(checked, 100);
 }
 
 } // namespace

@@ -133,10 +133,11 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
         {Replaced(valid, "</areas>", "<AREA/></areas>"), {"child 3 of <areas>", "<AREA>"}},
         {Replaced(valid, "<area number=\"1\">", "<note/><area number=\"1\">"),
          {"child 1 of <areas>", "<note>", "line 29"}},
-        {Replaced(valid, "<right>150</right>", "<right>1</right>"),
-         {"area 1", "(2, 2, 1, 198)", "<right> less than <left>"}},
-        {Replaced(valid, "<bottom>198</bottom>", "<bottom>-1</bottom>"),
-         {"area 1", "<bottom> less than <top>"}},
+        // Turned over, an area covers nothing, but it still stays within a half pen of the
+        // painting.
+        {Replaced(valid, "<right>150</right>", "<right>-22</right>"),
+         {"area 1", "(2, 2, -22, 198)", "outside the 300 x 200 painting"}},
+        {Replaced(valid, "<bottom>198</bottom>", "<bottom>-30</bottom>"), {"area 1", "outside"}},
         {std::string(1, '\0') + valid, {"line 1, column 1", "NUL"}},
         // What the parser would pass over in silence.
         {Replaced(Replaced(valid, "<dataset>", "<painting>"), "</dataset>", "</painting>"),

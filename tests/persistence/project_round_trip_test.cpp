@@ -1,8 +1,8 @@
 #include "engine/create_painting.h"
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "engine/random_source.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
 #include "tests/support/temp_folder.h"
@@ -59,6 +59,22 @@ void ExpectSameModel(const Painting& loaded, const Painting& made) {
     EXPECT_EQ(loaded.Palette, made.Palette);
 }
 
+// The model and every pixel come back from the project's text.
+void ExpectSurvivesTheText(const Painting& painting, const PaintSettings& settings) {
+    const ProjectData saved = ProjectDataOf(painting, settings);
+    const ProjectData read = ParseProject(ProjectText(saved), "round.xml");
+    ASSERT_EQ(read, saved);
+
+    Painting loaded;
+    PaintSettings loadedSettings;
+    ApplyProject(read, loaded, loadedSettings);
+    ExpectSameModel(loaded, painting);
+    EXPECT_EQ(ProjectDataOf(loaded, loadedSettings), saved);
+    RedrawPainting(loaded, loadedSettings);
+    ASSERT_TRUE(loaded.PaintBitmap == painting.PaintBitmap)
+        << "pen " << settings.WidthBar << ", edge " << settings.CBEdge;
+}
+
 class ProjectRoundTrip : public ::testing::TestWithParam<int> {};
 
 TEST_P(ProjectRoundTrip, GivesTheIdenticalModelAndABitIdenticalPicture) {
@@ -76,18 +92,11 @@ TEST_P(ProjectRoundTrip, GivesTheIdenticalModelAndABitIdenticalPicture) {
             continue; // a grid with too few lines makes no painting
         }
         ++made;
-        const ProjectData saved = ProjectDataOf(painting, settings);
-        const ProjectData read = ParseProject(ProjectText(saved), "round.xml");
-        ASSERT_EQ(read, saved);
-
-        Painting loaded;
-        PaintSettings loadedSettings;
-        ApplyProject(read, loaded, loadedSettings);
-        ExpectSameModel(loaded, painting);
-        EXPECT_EQ(ProjectDataOf(loaded, loadedSettings), saved);
-        RedrawPainting(loaded, loadedSettings);
-        ASSERT_TRUE(loaded.PaintBitmap == painting.PaintBitmap)
-            << "round " << round << ", pen " << settings.WidthBar << ", edge " << settings.CBEdge;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ExpectSurvivesTheText(painting, settings);
+        if (HasFatalFailure()) {
+            return;
+        }
     }
     EXPECT_GT(made, 100); // type 2 makes none when a thick pen leaves no room for a grid
 }
@@ -117,6 +126,29 @@ TEST(ProjectFile, AFullSizePaintingSurvivesTheFile) {
     RedrawPainting(loaded, loadedSettings);
     EXPECT_TRUE(loaded.PaintBitmap == painting.PaintBitmap);
     EXPECT_EQ(test::FileCount(folder.Path()), 1u);
+}
+
+// A pen wider than a small painting insets its frame past the opposite side: the first area is
+// turned over and reaches outside the painting. The file must still open.
+TEST(ProjectFile, APaintingNarrowerThanItsPenSurvivesTheFile) {
+    const struct {
+        int32_t width, height, pen;
+    } cases[] = {{16, 16, 40}, {20, 16, 25}, {17, 16, 40}, {32, 16, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", pen " +
+                     std::to_string(c.pen));
+        RandomSource random(11);
+        Painting painting;
+        PaintSettings settings;
+        settings.CBRandom = false;
+        settings.WidthBar = c.pen;
+        painting.PaintWidth = c.width;
+        painting.PaintHeight = c.height;
+        painting.GridStep = GridStepOf(settings);
+        ASSERT_TRUE(StartBrastelin(painting, settings, random));
+        ASSERT_GT(painting.Areas[1].Left, painting.Areas[1].Right);
+        ExpectSurvivesTheText(painting, settings);
+    }
 }
 
 } // namespace

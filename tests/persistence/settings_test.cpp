@@ -175,12 +175,15 @@ protected:
     std::filesystem::path file = folder / "Settings" / "Brastelin.ini";
 };
 
-TEST_F(SettingsFile, AFreshInstallGetsTheTrueColoursInBothSections) {
+TEST_F(SettingsFile, AFreshInstallGetsTheTrueColoursInBothSectionsAndKeepsItsOwnSettings) {
     ASSERT_TRUE(CreateInitialSettingsFile(file));
     for (std::string_view section : {SettingsSectionName, DefaultsSectionName}) {
         const SettingsLoad load = LoadSettingsFile(file, section);
         EXPECT_TRUE(load.Error.empty());
-        EXPECT_EQ(Stored(load.Values), Stored(InitialSettingsValues()));
+        SettingsValues expected = InitialSettingsValues();
+        // Only the defaults start with the defaults; the settings come back as they were left.
+        expected.Paint.CBDefaults = section == DefaultsSectionName;
+        EXPECT_EQ(Stored(load.Values), Stored(expected)) << section;
         EXPECT_EQ(load.Values.Colours[1], 255u); // red, not magenta
     }
     const std::string before = test::ReadBytes(file);

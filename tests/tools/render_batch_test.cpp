@@ -65,8 +65,10 @@ TEST(RenderBatch, MakesThePaintingsInOrderAndWritesEachOnce) {
 }
 
 // The failure with the lowest painting number is reported, and no painting is made after a
-// failed one but those being made or written while it failed.
+// failed one. A write that fails on one job lets the other jobs go on until it has failed, which
+// may take them to the end of the batch when its thread is slow to run: no bound there.
 TEST(RenderBatch, StopsAtTheFirstFailure) {
+    constexpr int32_t Count = 20;
     const struct {
         int32_t jobs;
         int32_t failMaking;
@@ -74,15 +76,16 @@ TEST(RenderBatch, StopsAtTheFirstFailure) {
         const char* reported;
         int32_t mostMade;
     } cases[] = {
-        {1, 0, {4}, "writing 4", 4}, {3, 0, {4}, "writing 4", 6}, {3, 0, {9, 4}, "writing 4", 6},
-        {1, 5, {}, "making 5", 5},   {3, 5, {}, "making 5", 5},   {2, 6, {3}, "writing 3", 6},
+        {1, 0, {4}, "writing 4", 4},        {3, 0, {4}, "writing 4", Count},
+        {3, 0, {9, 4}, "writing 4", Count}, {1, 5, {}, "making 5", 5},
+        {3, 5, {}, "making 5", 5},          {2, 6, {3}, "writing 3", 6},
     };
     for (const auto& c : cases) {
         FakeBatch batch;
         batch.failMaking = c.failMaking;
         batch.failWriting = c.failWriting;
         try {
-            batch.Run(20, c.jobs);
+            batch.Run(Count, c.jobs);
             ADD_FAILURE() << "no failure reported";
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), c.reported) << c.jobs << " jobs";

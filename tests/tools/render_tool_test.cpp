@@ -1,8 +1,8 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "engine/palette.h"
 #include "persistence/bitmap_writer.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
 #include "tests/support/temp_folder.h"
 

@@ -99,6 +99,10 @@ void ImageView::ZoomAbout(QPoint position, double percent) {
                        static_cast<int>(std::lround(imageY * ViewZoom())) - position.y()});
 }
 
+void ImageView::ZoomStep(bool up) {
+    ZoomAbout(viewport()->rect().center(), NextZoomStep(zoom_, up));
+}
+
 void ImageView::SetZoomValue(double percent) {
     if (percent != zoom_) {
         zoom_ = percent;
@@ -220,14 +224,34 @@ void ImageView::scrollContentsBy(int, int) {
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(event->position().toPoint(), event->modifiers());
+    const QPoint position = event->position().toPoint();
+    if (pan_) {
+        return; // one drag at a time
+    }
+    if (panButtons_.testFlag(event->button())) {
+        pan_.emplace(position, ScrollPosition());
+        return;
+    }
+    emit MouseDown(position, event->modifiers());
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMove(event->position().toPoint());
+    const QPoint position = event->position().toPoint();
+    if (pan_) {
+        // The picture follows the mouse; the scroll bars keep it within their range.
+        SetScrollPosition(pan_->first - position + pan_->second);
+        return;
+    }
+    emit MouseMove(position);
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (pan_) {
+        if (panButtons_.testFlag(event->button())) {
+            pan_.reset();
+        }
+        return;
+    }
     emit MouseUp(event->position().toPoint());
 }
 

@@ -5,6 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -55,6 +57,11 @@ public:
     void ZoomAbout(QPoint position, double percent);
     // With it on, Ctrl and the wheel zoom about the mouse, one NextZoomStep per notch.
     void SetWheelZoom(bool on) { wheelZoom_ = on; }
+    // One NextZoomStep about the middle of the view, as the zoom keys take it.
+    void ZoomStep(bool up);
+    // A drag with one of these buttons moves the picture with the mouse; its press, moves and
+    // release reach no MouseDown, MouseMove or MouseUp.
+    void SetPanButtons(Qt::MouseButtons buttons) { panButtons_ = buttons; }
 
     // The view position of the shown image's top left corner.
     QPoint ImageOffset() const;
@@ -97,6 +104,9 @@ private:
     bool autoFit_ = true;
     double zoom_ = 100;
     bool wheelZoom_ = false;
+    Qt::MouseButtons panButtons_ = Qt::NoButton;
+    // While a pan drag lasts: where it was pressed, and the scroll position then.
+    std::optional<std::pair<QPoint, QPoint>> pan_;
     // Whether image_ is a copy made by TakeOwnCopy.
     bool ownCopy_ = false;
     // The image reduced to the sizes shown below 100 %, shared with the views that show the

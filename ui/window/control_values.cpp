@@ -21,10 +21,9 @@ void TForm1::ShowParameters(const PaintSettings& s) {
     parameters_.Show(s);
 }
 
-// Checking a type button runs SetType, which keeps PaintType in step with the buttons; the
-// other button unchecks itself.
-void TForm1::ShowPaintType() {
-    (painting_->PaintType == 1 ? RBType1 : RBType2)->setChecked(true);
+// Checking a type button runs SetType; the other button unchecks itself. Any type but 1 is 2.
+void TForm1::ShowPaintType(uint8_t type) {
+    (type == 1 ? RBType1 : RBType2)->setChecked(true);
 }
 
 void TForm1::ShowSwatches(const SwatchColours& colours) {

@@ -81,6 +81,7 @@ void TForm1::SaveBrastelin() {
         CurrentFile = *file;
         PictureFolder = FolderOf(*file);
         WriteBitmapFile(CurrentFileAs(".bmp"), painting_->PaintBitmap);
+        EditsUnsaved = false;
         SayDone(tr("Picture saved as %1"), CurrentFileAs(".bmp"));
     }
 }
@@ -140,9 +141,11 @@ void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates
     switch (index) {
     case ExportPng:
         WritePngFile(file, picture);
+        EditsUnsaved = false; // the picture, edits and all, is kept
         break;
     case ExportSvg:
         WriteSvgFile(file, picture);
+        EditsUnsaved = false;
         break;
     case ExportPartsCsv:
         WritePartsCsvFile(file, parts);

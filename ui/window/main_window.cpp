@@ -2,7 +2,9 @@
 
 #include "engine/create_painting.h"
 #include "export/bitmap_image.h"
+#include "persistence/colour_text.h"
 #include "persistence/settings_values.h"
+#include "ui/dialogs/unsaved_edits_question.h"
 #include "ui/dialogs/update_window.h"
 #include "ui/support/application.h"
 #include "ui/support/product.h"
@@ -10,11 +12,16 @@
 #include "ui/widgets/floating_window.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/view_strip.h"
+#include "ui/widgets/zoom_controls.h"
+#include "ui/window/window_parts.h"
 
+#include <QAbstractSlider>
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -61,6 +68,30 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     layout->addWidget(PageControl1, 1);
     setCentralWidget(client);
 
+    // The zoom keys work on the view in front; Ctrl+C copies the picture from the Post-process
+    // page alone.
+    ZoomInAction = Named(new QAction(this), "ZoomInAction");
+    ZoomInAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOutAction = Named(new QAction(this), "ZoomOutAction");
+    ZoomOutAction->setShortcut(QKeySequence::ZoomOut);
+    for (QAction* zoom : {ZoomInAction, ZoomOutAction}) {
+        addAction(zoom);
+        connect(zoom, &QAction::triggered, this, [this, zoom] {
+            if (ImageView* view = ViewInFront()) {
+                view->ZoomStep(zoom == ZoomInAction);
+            }
+        });
+    }
+    // One set of zoom controls, beside the tabs, serves the view in front.
+    auto* zoom = Named(new ZoomControls, "ZoomControls");
+    PageControl1->setCornerWidget(zoom, Qt::TopRightCorner);
+    const auto viewChanged = [this, zoom] {
+        zoom->SetView(ViewInFront());
+        CopyAction->setEnabled(ViewInFront() == PostView);
+    };
+    connect(PageControl1, &QTabWidget::currentChanged, this, viewChanged);
+    viewChanged();
+
     // The menu bar and the status bar lie outside the client area.
     resize(ClientSize.width(),
            ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -91,13 +122,14 @@ void TForm1::FormCreate() {
         SettingsSection = QString::fromLatin1(SettingsSectionName);
     }
     SetShapeColours();
+    ShowEditorPalette();
 
     PageControl1->setTabVisible(PageHidden, false);
     PageControl1->setTabVisible(PageOptions, false);
     PageControl1->setCurrentIndex(PageResult);
 
-    const int32_t step = painting_->GridStep;
     const PaintSettings settings = CurrentSettings();
+    const int32_t step = GridStepOf(settings);
     PaintWidth = static_cast<int32_t>(std::lround(settings.HorSpin)) / step * step;
     PaintHeight = static_cast<int32_t>(std::lround(settings.VerSpin)) / step * step;
     painting_->PaintWidth = PaintWidth;
@@ -111,6 +143,7 @@ void TForm1::FormCreate() {
     SetManualSize();
     ColourSpinChange();
     RefreshAllowed = true;
+    PaintingParameters = CurrentSettings();
 
     setWindowTitle(QStringLiteral(" Brastelin v") + ProductVersion);
     Application::SetTitle(windowTitle());
@@ -139,39 +172,114 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }
 
+// Everything else can be undone; edits not saved would be lost with the history.
+bool TForm1::MayClose() {
+    if (!EditsUnsaved) {
+        return true;
+    }
+    switch (AskAboutUnsavedEdits(this)) {
+    case UnsavedEditsAnswer::SaveProject:
+        // A save that fails is reported, and the window stays with the edits.
+        try {
+            SaveProject();
+        } catch (const std::exception& error) {
+            Application::ShowError(QString::fromUtf8(error.what()));
+        }
+        return !EditsUnsaved; // so does a cancelled save dialog
+    case UnsavedEditsAnswer::Discard:
+        return true;
+    case UnsavedEditsAnswer::Cancel:
+        return false;
+    }
+    return false;
+}
+
 void TForm1::StartBrastelin() {
     Painting& painting = *painting_;
-    const int32_t previousWidth = painting.PaintWidth;
-    const int32_t previousHeight = painting.PaintHeight;
+    PaintingState replaced = ShownState();
+    const PaintSettings settings = CurrentSettings();
+    // The new painting takes the type, size, grid and palette the controls show.
+    painting.PaintType = PaintTypeShown();
     painting.PaintWidth = PaintWidth;
     painting.PaintHeight = PaintHeight;
-    const bool created = brastelin::StartBrastelin(painting, CurrentSettings(), random_);
+    painting.GridStep = GridStepOf(settings);
+    SetShapeColours();
+    const bool created = brastelin::StartBrastelin(painting, settings, random_);
     // Said of the size asked for, before a failed painting takes back its size.
     ExplainPainting(created);
     if (created) {
-        ShowPainting();
+        PaintingReplaced(StepKind::NewPainting, std::move(replaced), settings);
     } else {
-        // No new picture: the painting on show keeps its own size.
-        painting.PaintWidth = previousWidth;
-        painting.PaintHeight = previousHeight;
+        // No new picture: the painting on show keeps what it had; its tables are untouched.
+        painting.PaintType = replaced.PaintType;
+        painting.PaintWidth = replaced.PaintWidth;
+        painting.PaintHeight = replaced.PaintHeight;
+        painting.Palette = replaced.Palette;
     }
     Label8->setText(PaintSizeText(PaintWidth, PaintHeight));
 }
 
+// The painting on show as the history keeps it.
+PaintingState TForm1::ShownState() const {
+    return StateOf(*painting_, PaintingParameters);
+}
+
+// How every new painting enters: made, coloured anew, read or adopted, the painting replaced
+// becomes a step of the history (unless there was none on show), and the new one is shown with
+// the parameters it was made with. Take `replaced` with ShownState before changing the
+// painting.
+void TForm1::PaintingReplaced(StepKind kind, PaintingState replaced,
+                              const PaintSettings& parameters) {
+    // A bar dragged paints at every position it passes; the drag is one step, from the painting
+    // before it to the last.
+    QAbstractSlider* dragged = DraggedBar();
+    if (PaintingExists() && (dragged == nullptr || dragged != DragStepBar)) {
+        UndoHistory.PushPainting(kind, std::move(replaced));
+    }
+    DragStepBar = dragged;
+    PaintingParameters = parameters;
+    ShowPainting();
+    PageControl1->setCurrentIndex(PageResult);
+    ShowHistory();
+}
+
 void TForm1::ShowPainting() {
-    // A picture made anew renumbers or replaces the slots that the undo entries name.
-    UndoHistory.Clear();
     // Both views show the painting's own pixels, so nothing is copied while the user waits,
     // and at their equal sizes their reduced pictures serve both. The Result view keeps the
     // picture as it is now: it takes a copy of its own before the first edit (BeforeEdit).
     const Bitmap32& bitmap = painting_->PaintBitmap;
     ResultView->SetImage(SharedImageOf(bitmap), {painting_->PenColour, bitmap.RepeatedRows()});
     PostView->ShareImage(*ResultView);
-    PageControl1->setCurrentIndex(PageResult);
+    ShowEditorPalette();
+}
+
+// The controls show the parameters, type and palette of the painting on show, without painting
+// anything; the program's options stay as the user set them.
+void TForm1::ShowPaintingParameters() {
+    RefreshAllowed = false;
+    ShowParameters(WithOptionsOf(PaintingParameters, CurrentSettings()));
+    ShowSwatches(SwatchesOf(painting_->Palette));
+    ShowPaintType(painting_->PaintType);
+    BarChange();
+    ColourSpinChange();
+    RefreshAllowed = true;
+}
+
+uint8_t TForm1::PaintTypeShown() const {
+    return RBType1->isChecked() ? 1 : 2;
+}
+
+ImageView* TForm1::ViewInFront() const {
+    QWidget* page = PageControl1->currentWidget();
+    return page == TabResult ? ResultView : page == TabPost ? PostView : nullptr;
 }
 
 } // namespace brastelin

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <utility>
 
+class QAbstractSlider;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -69,17 +70,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // main_window.cpp: start-up, shut-down and the create-painting command.
+    // main_window.cpp: start-up, shut-down and the create-painting command; how a painting
+    // made, coloured, read or adopted anew enters the history and the views; the zoom keys of
+    // the views.
     void FormCreate();
     void FormClose();
+    bool MayClose();
     void StartBrastelin();
+    PaintingState ShownState() const;
+    void PaintingReplaced(StepKind kind, PaintingState replaced, const PaintSettings& parameters);
     void ShowPainting();
+    void ShowPaintingParameters();
+    uint8_t PaintTypeShown() const;
+    ImageView* ViewInFront() const;
 
     // control_values.cpp: the controls read as values, and set from the values of a file, each
     // change running its handler.
     PaintSettings CurrentSettings() const;
     void ShowParameters(const PaintSettings& settings);
-    void ShowPaintType();
+    void ShowPaintType(uint8_t type);
     void ShowSwatches(const SwatchColours& colours);
     SwatchColours SwatchColoursShown() const;
     void SetShapeColours();
@@ -131,15 +140,11 @@ private:
     void DockPanelHome(int panel);
     std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
 
-    // result_page.cpp: the painting, the colour shares and their palette, the zoom.
+    // result_page.cpp: the painting, the colour shares and their palette.
     QWidget* BuildResultPage();
     void ColourSpinChange();
     void SetPaintColours(Swatch* shape);
-    void SetZoom(QObject* sender);
-    void ShowZoom(double percent);
-    void ResultViewMouseDown(QPoint position);
-    void ResultViewMouseMove(QPoint position);
-    void ResultViewMouseUp();
+    void ColourAnew();
 
     // post_page.cpp: the editor.
     QWidget* BuildPostPage();
@@ -152,9 +157,14 @@ private:
     void FormKeyUp(Qt::KeyboardModifiers modifiers);
     void SetCutCursor(Qt::KeyboardModifiers modifiers);
     void ShapeMouseDown(Swatch* shape, int32_t colour);
+    void ShowEditorPalette();
     void PostGUI();
     void CopyEditBitmap();
     void ApplyHistory();
+    void RedoHistory();
+    void TakeStep(bool back);
+    void ShowHistory();
+    PaintSettings DrawingSettings() const;
     void BeforeEdit();
     void ShowEdit(EditResult result);
 
@@ -165,6 +175,7 @@ private:
     void BuildShapePanel();
     void BarChange();
     void SetType();
+    QAbstractSlider* DraggedBar() const;
     void BuildManualPanel();
     void SetManualSize();
     void SetSizeLabels();
@@ -228,19 +239,21 @@ private:
     // The interface texts the update window shows, read once at start.
     LanguageTextTable LanguageTexts;
 
-    // The edits of the painting on show, newest last; emptied whenever a picture is made anew.
+    // Every change of the painting: new paintings, colourings and projects as well as edits.
     History UndoHistory;
+    // The parameters the painting on show was made with; the controls may have moved on since
+    // without a new painting.
+    PaintSettings PaintingParameters;
+    // Set by an edit, cleared by saving the painting as a project or a picture: leaving then
+    // asks first.
+    bool EditsUnsaved = false;
+    // The bar whose drag made the newest step, until it is let go.
+    QAbstractSlider* DragStepBar = nullptr;
     // The colour index a recolour paints, as the post-process palette chose it.
     int32_t ActiveColour = ColourRed;
     // The bitmap position of the last press on PostView, where a merge starts.
     int32_t DownX = 0;
     int32_t DownY = 0;
-    // Panning ResultView: the press position and the scroll position at the press.
-    bool Dragging = false;
-    int32_t DragStartX = 0;
-    int32_t DragStartY = 0;
-    int32_t DragViewX = 0;
-    int32_t DragViewY = 0;
 
     // Start-up problems waiting for the window to be up.
     QStringList ProblemsToReport;
@@ -261,6 +274,10 @@ private:
     QAction* Help1 = nullptr;           // Tools > Help, also F1
     QAction* Checkforupdate1 = nullptr; // Tools > Check for update
     QAction* ZerpCtrlBtn = nullptr;     // Tools > Zerp Brastelin: the painter's panel
+    // Not in a menu: the zoom keys of the view in front, and Ctrl+C on the Post-process page.
+    QAction* ZoomInAction = nullptr;
+    QAction* ZoomOutAction = nullptr;
+    QAction* CopyAction = nullptr;
 
     // The side panel.
     QWidget* Panel1 = nullptr;            // the strip left of the pages
@@ -282,9 +299,6 @@ private:
     ImageView* ResultView = nullptr;  // the painting as made, panned by dragging
     ViewStrip* ResultStrip = nullptr; // the row of controls under it
     QLabel* Label6 = nullptr;         // "100%", the sum of the colour shares
-    QLabel* ZoomLabel = nullptr;      // the Result view's zoom in percent
-    QPushButton* FitBtn = nullptr;    // "Fit": the whole painting in the view
-    QPushButton* FullBtn = nullptr;   // "1:1": one painting pixel per screen pixel
     // Shape1 .. Shape5 under the share spin boxes and Shape6 the line colour on GenPanel, the
     // palette colours, at their own numbers; entry 0 is unused.
     std::array<Swatch*, 7> Shapes{};
@@ -302,7 +316,8 @@ private:
     Swatch* Shape7 = nullptr;          // the palette's white
     Swatch* Shape11 = nullptr;         // the palette's black
     QWidget* Shape0 = nullptr;         // the frame around the chosen swatch
-    QPushButton* UndoBtn = nullptr;    // "Undo": takes back the last edit
+    QPushButton* UndoBtn = nullptr;    // "Undo": takes back the last change of the painting
+    QPushButton* RedoBtn = nullptr;    // "Redo": makes the change last taken back again
     QPushButton* CopyBtn = nullptr;    // "Copy": the edited painting to the Result page
     QLabel* Label0 = nullptr;          // the position under the mouse; never shown
 

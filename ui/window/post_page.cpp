@@ -1,6 +1,7 @@
 // The Post-process page: the editor. A click recolours or cuts an area, a drag merges two; the
-// palette chooses the colour, Undo and Ctrl+Z take edits back, Copy shows the result on the
-// Result page.
+// palette chooses the colour, Undo and Redo walk the history of the painting, Copy shows the
+// result on the Result page and puts it on the clipboard. The view zooms and pans as the Result
+// view does, with the middle button dragging, since the others edit.
 #include "editor/area_edits.h"
 #include "ui/widgets/edit_cursors.h"
 #include "ui/widgets/image_view.h"
@@ -10,7 +11,9 @@
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -20,12 +23,37 @@
 
 namespace brastelin {
 
+namespace {
+
+// What a step of the history did, as the Undo and Redo buttons name it.
+QString StepName(StepKind kind) {
+    switch (kind) {
+    case StepKind::NewPainting:
+        return QObject::tr("new painting");
+    case StepKind::NewColours:
+        return QObject::tr("new colours");
+    case StepKind::ProjectRead:
+        return QObject::tr("project read");
+    case StepKind::Recolour:
+        return QObject::tr("recolour");
+    case StepKind::Merge:
+        return QObject::tr("merge");
+    case StepKind::Cut:
+        return QObject::tr("cut");
+    }
+    return {};
+}
+
+} // namespace
+
 QWidget* TForm1::BuildPostPage() {
     TabPost = Named(new QWidget, "TabPost");
     auto* layout = new QVBoxLayout(TabPost);
     PostView = Named(new ImageView, "PostView");
     PostView->setCursor(PaintBucketCursor(PostView->devicePixelRatio()));
     PostView->viewport()->setMouseTracking(true); // the position label follows the mouse
+    PostView->SetPanButtons(Qt::MiddleButton);
+    PostView->SetWheelZoom(true);
     layout->addWidget(PostView, 1);
     connect(PostView, &ImageView::MouseDown, this, &TForm1::PostViewMouseDown);
     connect(PostView, &ImageView::MouseUp, this, &TForm1::PostViewMouseUp);
@@ -54,13 +82,23 @@ QWidget* TForm1::BuildPostPage() {
     Label0->setVisible(false);
     strip->addWidget(Label0);
     UndoBtn = Named(new QPushButton(tr("Undo")), "UndoBtn");
+    RedoBtn = Named(new QPushButton(tr("Redo")), "RedoBtn");
     CopyBtn = Named(new QPushButton(tr("Copy")), "CopyBtn");
-    strip->addWidget(UndoBtn);
-    strip->addWidget(CopyBtn);
+    for (QPushButton* button : {UndoBtn, RedoBtn, CopyBtn}) {
+        strip->addWidget(button);
+    }
     connect(UndoBtn, &QPushButton::clicked, this, &TForm1::ApplyHistory);
+    connect(RedoBtn, &QPushButton::clicked, this, &TForm1::RedoHistory);
     connect(CopyBtn, &QPushButton::clicked, this, &TForm1::CopyEditBitmap);
+    // Ctrl+C copies the picture while the page is in front; elsewhere it is the controls'.
+    CopyAction = Named(new QAction(this), "CopyAction");
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setEnabled(false);
+    addAction(CopyAction);
+    connect(CopyAction, &QAction::triggered, this, &TForm1::CopyEditBitmap);
     // Keys reach the focused control first; the window must see Ctrl+Z and Ctrl before any.
     qApp->installEventFilter(this);
+    ShowHistory();
     return TabPost;
 }
 
@@ -116,20 +154,13 @@ void TForm1::PostViewMouseDown(QPoint position, Qt::KeyboardModifiers modifiers)
         return; // a merge edits on release
     }
     BeforeEdit();
-    EditResult result = EditResult::Unchanged;
     if (RBRecolor->isChecked()) {
-        result =
-            Recolor(*painting_, UndoHistory, CurrentSettings(), ActiveColour, point.X, point.Y);
+        ShowEdit(
+            Recolor(*painting_, UndoHistory, DrawingSettings(), ActiveColour, point.X, point.Y));
     } else {
-        result = CutCell(*painting_, UndoHistory, CurrentSettings(), point.X, point.Y,
-                         modifiers.testFlag(Qt::ControlModifier));
+        ShowEdit(CutCell(*painting_, UndoHistory, DrawingSettings(), point.X, point.Y,
+                         modifiers.testFlag(Qt::ControlModifier)));
     }
-    if (result == EditResult::TableFull) {
-        statusBar()->showMessage(
-            tr("No cut: the painting already holds %1 areas, the most it can.").arg(MaxAreas),
-            8000);
-    }
-    ShowEdit(result);
 }
 
 void TForm1::PostViewMouseUp(QPoint position) {
@@ -137,7 +168,7 @@ void TForm1::PostViewMouseUp(QPoint position) {
         const BitmapPoint point = ViewToBitmap(position);
         BeforeEdit();
         ShowEdit(
-            MergeAreas(*painting_, UndoHistory, CurrentSettings(), DownX, DownY, point.X, point.Y));
+            MergeAreas(*painting_, UndoHistory, DrawingSettings(), DownX, DownY, point.X, point.Y));
     }
 }
 
@@ -152,22 +183,100 @@ void TForm1::BeforeEdit() {
     ResultView->TakeOwnCopy();
 }
 
+// The controls as they stand, but with the pen and border line the painting on show was drawn
+// with, which the controls may have left without a new painting: its edits draw with them, and
+// its project is read back with them.
+PaintSettings TForm1::DrawingSettings() const {
+    PaintSettings settings = CurrentSettings();
+    settings.WidthBar = PaintingParameters.WidthBar;
+    settings.CBEdge = PaintingParameters.CBEdge;
+    return settings;
+}
+
+// A changed painting is shown; an edit that could not be made says why.
 void TForm1::ShowEdit(EditResult result) {
-    if (result == EditResult::Changed) {
+    switch (result) {
+    case EditResult::Changed:
         PostView->ImageChanged();
+        EditsUnsaved = true;
+        ShowHistory();
+        statusBar()->clearMessage();
+        return;
+    case EditResult::NoArea:
+        statusBar()->showMessage(tr("Nothing changed: that point lies on a line or outside the "
+                                    "painting; point inside an area."));
+        return;
+    case EditResult::SameColour:
+        statusBar()->showMessage(tr("Nothing changed: the area has that colour already."));
+        return;
+    case EditResult::SameArea:
+        statusBar()->showMessage(
+            tr("No merge: press in one area and release in the neighbour to join it to."));
+        return;
+    case EditResult::NotNeighbours:
+        statusBar()->showMessage(
+            tr("No merge: the two areas do not share a whole side, so they would not make one "
+               "rectangle."));
+        return;
+    case EditResult::NotColoured:
+        statusBar()->showMessage(tr("No merge: the area has no colour yet."));
+        return;
+    case EditResult::TableFull:
+        statusBar()->showMessage(
+            tr("No cut: the painting already holds %1 areas, the most it can.").arg(MaxAreas));
+        return;
     }
 }
 
 void TForm1::ApplyHistory() {
-    BeforeEdit();
-    if (brastelin::ApplyHistory(*painting_, UndoHistory, CurrentSettings())) {
-        PostView->ImageChanged();
+    TakeStep(true);
+}
+
+void TForm1::RedoHistory() {
+    TakeStep(false);
+}
+
+// An edit taken back or made again repaints the Post view alone, as an edit does; a painting
+// brings back its parameters and shows in both views.
+void TForm1::TakeStep(bool back) {
+    const std::optional<StepKind> kind = back ? UndoHistory.UndoKind() : UndoHistory.RedoKind();
+    if (!kind) {
+        return;
     }
+    if (IsEdit(*kind)) {
+        BeforeEdit();
+    }
+    if (back) {
+        UndoHistory.Undo(*painting_, PaintingParameters);
+    } else {
+        UndoHistory.Redo(*painting_, PaintingParameters);
+    }
+    if (IsEdit(*kind)) {
+        PostView->ImageChanged();
+        EditsUnsaved = EditsUnsaved || !back; // an edit made again is unsaved again
+    } else {
+        ShowPaintingParameters();
+        ShowPainting();
+    }
+    ShowHistory();
+    statusBar()->showMessage((back ? tr("Undone: %1") : tr("Redone: %1")).arg(StepName(*kind)));
+}
+
+// The buttons can be pressed only when they would do something, and say what.
+void TForm1::ShowHistory() {
+    const std::optional<StepKind> undo = UndoHistory.UndoKind();
+    const std::optional<StepKind> redo = UndoHistory.RedoKind();
+    UndoBtn->setEnabled(undo.has_value());
+    RedoBtn->setEnabled(redo.has_value());
+    UndoBtn->setToolTip(undo ? tr("Undo %1").arg(StepName(*undo)) : tr("Nothing to undo"));
+    RedoBtn->setToolTip(redo ? tr("Redo %1").arg(StepName(*redo)) : tr("Nothing to redo"));
 }
 
 void TForm1::CopyEditBitmap() {
-    // The Result view shows the painting's pixels as they are now, until the next edit.
+    // The Result view shows the painting's pixels as they are now, until the next edit; the
+    // clipboard gets a copy of its own, which later edits leave alone.
     ResultView->ShareImage(*PostView);
+    QGuiApplication::clipboard()->setImage(PostView->Image().copy());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -190,14 +299,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     FormKeyDown(key->key(), modifiers);
-    // Undo is the window's, whatever control has the focus: no text field undoes instead.
-    return (modifiers.testFlag(Qt::ControlModifier) && key->key() == Qt::Key_Z) ||
-           QMainWindow::eventFilter(watched, event);
+    // Undo and Redo are the window's, whatever control has the focus: no text field takes
+    // them instead.
+    const bool history = modifiers.testFlag(Qt::ControlModifier) &&
+                         (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y);
+    return history || QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (modifiers.testFlag(Qt::ControlModifier) && key == Qt::Key_Z) {
-        ApplyHistory();
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_Z && !modifiers.testFlag(Qt::ShiftModifier)) {
+            ApplyHistory();
+        } else if (key == Qt::Key_Z || key == Qt::Key_Y) {
+            RedoHistory();
+        }
     }
     SetCutCursor(modifiers);
 }
@@ -218,6 +333,18 @@ void TForm1::SetCutCursor(Qt::KeyboardModifiers modifiers) {
 void TForm1::ShapeMouseDown(Swatch* shape, int32_t colour) {
     Shape0->move(shape->x() - 2, Shape0->y());
     ActiveColour = colour;
+}
+
+// The swatches show the painting's own palette, which a recolour paints with.
+void TForm1::ShowEditorPalette() {
+    const std::pair<Swatch*, int32_t> swatches[] = {{Shape10, ColourRed},
+                                                    {Shape9, ColourBlue},
+                                                    {Shape8, ColourYellow},
+                                                    {Shape7, ColourWhite},
+                                                    {Shape11, ColourBlack}};
+    for (const auto& [swatch, colour] : swatches) {
+        swatch->SetColour(QColor::fromRgb(painting_->Palette[colour]));
+    }
 }
 
 void TForm1::PostGUI() {

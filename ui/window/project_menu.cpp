@@ -1,8 +1,8 @@
 // The Project menu: the painting saved with its parameters as a project file and read back,
 // and the parameters of the settings file's defaults section.
+#include "engine/painting_redraw.h"
 #include "persistence/errors.h"
 #include "persistence/file_names.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_data.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
@@ -45,6 +45,7 @@ void TForm1::SaveProject() {
         CurrentFile = *file;
         ProjectsFolder = FolderOf(*file);
         WriteProject();
+        EditsUnsaved = false;
         SayDone(tr("Project saved as %1"), CurrentFileAs(".xml"));
     }
 }
@@ -64,34 +65,28 @@ std::filesystem::path TForm1::CurrentFileAs(std::string_view extension) const {
     return WithExtension(PathOf(CurrentFile), extension);
 }
 
+// Read back, the project shows what the views show, whatever pen the controls were moved to.
 void TForm1::WriteProject() {
-    WriteProjectFile(CurrentFileAs(".xml"), ProjectDataOf(*painting_, CurrentSettings()));
+    WriteProjectFile(CurrentFileAs(".xml"), ProjectDataOf(*painting_, DrawingSettings()));
 }
 
 void TForm1::ReadProject() {
     // The whole file is read and checked first, so a bad one changes nothing.
     const ProjectData project = ReadProjectFile(CurrentFileAs(".xml"));
+    PaintingState replaced = ShownState();
     PaintSettings settings = CurrentSettings();
     ApplyProject(project, *painting_, settings);
+    RedrawPainting(*painting_, settings);
+    PaintingReplaced(StepKind::ProjectRead, std::move(replaced), settings);
 
-    // The controls take the project's values without painting anything or resizing the
-    // painting: it keeps the size it was saved at.
-    RefreshAllowed = false;
+    // The controls take the project's values without painting anything; the next painting
+    // keeps the size this one was saved at.
     SizeUpdating = true;
     PaintWidth = painting_->PaintWidth;
     PaintHeight = painting_->PaintHeight;
-    ShowParameters(settings);
-    ShowSwatches(SwatchesOf(painting_->Palette));
-    SetSizeLabels();
-    ShowPaintType();
-    SetShapeColours();
+    ShowPaintingParameters();
     SizeUpdating = false;
-    BarChange();
-    ColourSpinChange();
-    RefreshAllowed = true;
-
-    RedrawPainting(*painting_, CurrentSettings());
-    ShowPainting();
+    SetSizeLabels();
 }
 
 void TForm1::SetDefaults() {

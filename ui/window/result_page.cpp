@@ -1,5 +1,6 @@
-// The Result page: the painting as made, panned by dragging and zoomed with the wheel, Fit and
-// 1:1; under it the colour shares over the swatches of the palette they paint with.
+// The Result page: the painting as made, panned by dragging and zoomed with the wheel and the
+// zoom controls beside the tabs; under it the colour shares over the swatches of the palette they
+// paint with. A change of either colours the painting anew, as one step of the history.
 #include "engine/alt_post_process.h"
 #include "engine/post_process.h"
 #include "ui/widgets/image_view.h"
@@ -22,11 +23,7 @@ QWidget* TForm1::BuildResultPage() {
     ResultView = Named(new ImageView, "ResultView");
     ResultView->setCursor(Qt::SizeAllCursor);
     layout->addWidget(ResultView, 1);
-    connect(ResultView, &ImageView::MouseDown, this,
-            [this](QPoint position) { ResultViewMouseDown(position); });
-    connect(ResultView, &ImageView::MouseMove, this, &TForm1::ResultViewMouseMove);
-    connect(ResultView, &ImageView::MouseUp, this, [this] { ResultViewMouseUp(); });
-    connect(ResultView, &ImageView::ZoomChanged, this, &TForm1::ShowZoom);
+    ResultView->SetPanButtons(Qt::AllButtons);
     ResultView->SetWheelZoom(true);
 
     ResultStrip = Named(new ViewStrip, "ResultStrip");
@@ -59,16 +56,6 @@ QWidget* TForm1::BuildResultPage() {
     strip->addSpacing(6);
     strip->addWidget(Label6);
     strip->addStretch();
-    ZoomLabel = MakeLabel("ZoomLabel");
-    ZoomLabel->setMinimumWidth(44);
-    ZoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    strip->addWidget(ZoomLabel);
-    FitBtn = Named(new QPushButton(tr("Fit")), "FitBtn");
-    FullBtn = Named(new QPushButton(tr("1:1")), "FullBtn");
-    for (QPushButton* button : {FitBtn, FullBtn}) {
-        strip->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, button] { SetZoom(button); });
-    }
     return TabResult;
 }
 
@@ -80,10 +67,13 @@ void TForm1::ColourSpinChange() {
     // The colouring reads the shares as parts of 100; any other sum is worth a warning.
     Label6->setStyleSheet(sum == 100 ? QString()
                                      : QStringLiteral("color: #c00000; font-weight: bold"));
-    // Recolour the painting on show; before the first painting there is nothing to recolour.
+    // Recolour the painting on show by the first type's rule, whatever its type; before the
+    // first painting there is nothing to recolour.
     if (RefreshAllowed && s.CBAuto && painting_->AreaCount > 0) {
+        PaintingState replaced = ShownState();
+        SetShapeColours();
         PostProcess(*painting_, s);
-        ShowPainting();
+        PaintingReplaced(StepKind::NewColours, std::move(replaced), s);
         ExplainPainting(true);
     }
 }
@@ -95,51 +85,25 @@ void TForm1::SetPaintColours(Swatch* shape) {
     if (const auto colour = RunColourDialog(ColorDlg)) {
         shape->SetColour(*colour);
     }
-    // Confirmed or not, the palette follows the swatches and the painting on show is
-    // coloured anew; before the first painting there is nothing to colour.
-    SetShapeColours();
+    // Confirmed or not, the painting on show is coloured anew in the swatches' colours; before
+    // the first painting there is nothing to colour. Without automatic refresh the swatches
+    // wait for the next painting or colouring.
     if (CurrentSettings().CBAuto && painting_->AreaCount > 0) {
-        if (RBType1->isChecked()) {
-            PostProcess(*painting_, CurrentSettings());
-        } else {
-            AltPostProcess(*painting_, CurrentSettings(), random_);
-        }
-        ShowPainting();
+        ColourAnew();
     }
 }
 
-void TForm1::SetZoom(QObject* sender) {
-    if (sender == FitBtn) {
-        ResultView->SetAutoFit(true);
+// The colouring of the painting's own type over its division, in the swatches' colours.
+void TForm1::ColourAnew() {
+    PaintingState replaced = ShownState();
+    const PaintSettings s = CurrentSettings();
+    SetShapeColours();
+    if (painting_->PaintType == 1) {
+        PostProcess(*painting_, s);
     } else {
-        ResultView->SetZoom(100);
+        AltPostProcess(*painting_, s, random_);
     }
-}
-
-void TForm1::ShowZoom(double percent) {
-    // Before the first painting there is no zoom to show.
-    ZoomLabel->setText(ResultView->Image().isNull() ? QString()
-                                                    : QString::number(qRound(percent)) + '%');
-}
-
-void TForm1::ResultViewMouseDown(QPoint position) {
-    Dragging = true;
-    DragStartX = position.x();
-    DragStartY = position.y();
-    const QPoint scroll = ResultView->ScrollPosition();
-    DragViewX = scroll.x();
-    DragViewY = scroll.y();
-}
-
-void TForm1::ResultViewMouseMove(QPoint position) {
-    if (Dragging) {
-        ResultView->SetScrollPosition(
-            {DragStartX - position.x() + DragViewX, DragStartY - position.y() + DragViewY});
-    }
-}
-
-void TForm1::ResultViewMouseUp() {
-    Dragging = false;
+    PaintingReplaced(StepKind::NewColours, std::move(replaced), s);
 }
 
 } // namespace brastelin

@@ -36,15 +36,14 @@ std::string TForm1::LoadSettings() {
     const SettingsValues& values = load.Values;
     // A skin out of range keeps the one in use, which a fresh window has yet to apply.
     UseSkin(values.Skin >= 0 && values.Skin < SkinCount ? values.Skin : SkinIndex);
-    painting_->PaintType = values.PaintType;
     PaintSettings paint = values.Paint;
     // Not in the file: the box keeps its tick.
     paint.CBGrid = CurrentSettings().CBGrid;
     ShowParameters(paint);
+    // The painting on show keeps its palette; the next painting takes the swatches'.
     ShowSwatches(values.Colours);
-    ShowPaintType();
+    ShowPaintType(values.PaintType);
     painting_->GridStep = GridStepOf(CurrentSettings());
-    SetShapeColours();
     ShowSettingsNotice(load.Notice);
     return load.Error;
 }
@@ -75,7 +74,7 @@ void TForm1::ShowSettingsNotice(const std::string& notice) {
 void TForm1::SaveSettings() {
     SettingsValues values;
     values.Skin = SkinIndex;
-    values.PaintType = painting_->PaintType;
+    values.PaintType = PaintTypeShown();
     values.Paint = CurrentSettings();
     values.Colours = SwatchColoursShown();
     SaveSettingsFile(SettingsFile(), values);

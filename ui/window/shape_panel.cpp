@@ -3,6 +3,7 @@
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
 
+#include <QAbstractSlider>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -35,22 +36,35 @@ void TForm1::BuildShapePanel() {
         ++line;
     }
     parameters_.OnChange(ParameterPlace::ShapePanel, this, [this] { BarChange(); });
+    for (QAbstractSlider* bar : ShapePanel->findChildren<QAbstractSlider*>()) {
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this] { DragStepBar = nullptr; });
+    }
     grid->setColumnStretch(0, 1);
     FixPanelSize(ShapePanel, QSize(225, 281));
 }
 
 void TForm1::BarChange() {
     const PaintSettings s = CurrentSettings();
-    parameters_.ShowCaptions(s, painting_->PaintType);
+    parameters_.ShowCaptions(s, PaintTypeShown());
     painting_->GridStep = GridStepOf(s);
     if (RefreshAllowed && s.CBAuto) {
         StartBrastelin();
     }
 }
 
+// The bar whose handle the mouse is dragging, if any.
+QAbstractSlider* TForm1::DraggedBar() const {
+    for (QAbstractSlider* bar : ShapePanel->findChildren<QAbstractSlider*>()) {
+        if (bar->isSliderDown()) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+// The type is the next painting's; the painting on show keeps its own.
 void TForm1::SetType() {
-    painting_->PaintType = RBType1->isChecked() ? 1 : 2;
-    parameters_.EnableFor(painting_->PaintType);
+    parameters_.EnableFor(PaintTypeShown());
     BarChange();
 }
 

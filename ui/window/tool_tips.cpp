@@ -21,11 +21,9 @@ void TForm1::CreateToolTips() {
         {GenCtrlBtn, tr("Start-up, refresh and edge options, and the line colour")},
         {ResultView, tr("The painting. Drag to move it; Ctrl and the wheel zoom about the mouse")},
         {Label6, tr("Sum of the colour shares; it should be 100%")},
-        {ZoomLabel, tr("Zoom of the painting above")},
-        {FitBtn, tr("Show the whole painting")},
-        {FullBtn, tr("Show the painting at its real size, one screen pixel per pixel")},
         {PostView, tr("Click an area to recolour or cut it; drag from one area to a neighbour to "
-                      "merge them")},
+                      "merge them. Drag with the middle button to move the painting; Ctrl and "
+                      "the wheel zoom about the mouse")},
         {RBRecolor, tr("A click paints the area in the chosen colour")},
         {RBMerge, tr("Drag from an area to a neighbour along a whole side to join them")},
         {RBCut, tr("A click cuts the area across; with Ctrl held, down")},
@@ -34,8 +32,8 @@ void TForm1::CreateToolTips() {
         {Shape8, tr("Recolour in yellow")},
         {Shape7, tr("Recolour in white")},
         {Shape11, tr("Recolour in black")},
-        {UndoBtn, tr("Take back the last edit (Ctrl+Z)")},
-        {CopyBtn, tr("Show the edited painting on the Result page")},
+        {CopyBtn, tr("Show the edited painting on the Result page and put it on the clipboard "
+                     "(Ctrl+C)")},
         {PlateBox, tr("Baseplate: one pixel per stud or peg")},
         {RBType1, tr("Four-way division, nested to the depth you choose")},
         {RBType2, tr("Irregular grid with fused blocks of cells")},

@@ -1,7 +1,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
+#include "engine/painting_redraw.h"
 #include "persistence/errors.h"
-#include "persistence/painting_redraw.h"
 #include "persistence/project_reader.h"
 #include "persistence/project_writer.h"
 

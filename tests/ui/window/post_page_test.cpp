@@ -1,18 +1,29 @@
 // The editor on the Post-process page, driven with the mouse and the keyboard.
+#include "editor/area_edits.h"
+#include "editor/view_mapping.h"
 #include "export/bitmap_image.h"
 #include "persistence/project_data.h"
 #include "persistence/project_writer.h"
+#include "tests/ui/message_box_answerer.h"
 #include "tests/ui/window/window_fixture.h"
+#include "ui/support/skins.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <optional>
+#include <vector>
 
+using brastelin::BitmapPoint;
 using brastelin::ImageView;
 using brastelin::Painting;
 using brastelin::Rect;
@@ -214,30 +225,324 @@ TEST_F(Editor, UndoWithTheButtonAndCtrlZFromAnyTabAndAnyControl) {
     EXPECT_TRUE(painting().PaintBitmap == original);
 }
 
-TEST_F(Editor, ColouringTheWholePaintingAgainEmptiesTheHistory) {
-    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
-    Press(Centre(painting().Areas[LargestArea(painting())]));
-    // A share change sorts and renumbers the slots the entry names.
-    Type(Find<QSpinBox>("RedSpin"), 30);
-    const brastelin::Bitmap32 recoloured = painting().PaintBitmap;
-    QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
-    EXPECT_TRUE(painting().PaintBitmap == recoloured);
+// The painting as the user sees it and as its project would hold it.
+struct Shown {
+    std::vector<Rect> Areas;
+    std::vector<int32_t> AreaColours;
+    brastelin::PaletteColours Palette;
+    QImage Picture;
+
+    explicit Shown(const Painting& p)
+        : Areas(p.Areas.begin(), p.Areas.begin() + p.AreaCount + 1),
+          AreaColours(p.AreaColours.begin(), p.AreaColours.begin() + p.AreaCount + 1),
+          Palette(p.Palette), Picture(brastelin::ImageOf(p.PaintBitmap)) {}
+    bool operator==(const Shown&) const = default;
+};
+
+TEST_F(Editor, AnEditComesBackWithUndoAfterAShareChangeAndGoesAgainWithRedo) {
+    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton); // black
+    const int32_t slot = LargestArea(painting());
+    Press(Centre(painting().Areas[slot]));
+    ASSERT_EQ(painting().AreaColours[slot], brastelin::ColourBlack);
+    const Shown edited(painting());
+    auto* undo = Find<QPushButton>("UndoBtn");
+    auto* redo = Find<QPushButton>("RedoBtn");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), "Undo recolour");
+    EXPECT_FALSE(redo->isEnabled());
+
+    // One click on the arrow of the red share colours the painting anew.
+    Pages()->setCurrentIndex(0);
+    QTest::keyClick(Find<QSpinBox>("RedSpin"), Qt::Key_Up);
+    const Shown recoloured(painting());
+    ASSERT_FALSE(recoloured == edited);
+    EXPECT_EQ(undo->toolTip(), "Undo new colours");
+
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_TRUE(Shown(painting()) == edited);
+    EXPECT_EQ(Result()->Image(), edited.Picture);
+    EXPECT_EQ(Post()->Image(), edited.Picture);
+    EXPECT_EQ(Find<QSpinBox>("RedSpin")->value(), 10) << "the share comes back with it";
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->toolTip(), "Redo new colours");
+
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(painting().AreaColours[slot], brastelin::ColourRed);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), "Nothing to undo");
+
+    // Both keys of Redo, from any control.
+    QTest::keyClick(Find<QSpinBox>("RedSpin"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Shown(painting()) == edited);
+    QTest::keyClick(Find<QSpinBox>("RedSpin"), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(Shown(painting()) == recoloured);
+    EXPECT_EQ(Find<QSpinBox>("RedSpin")->value(), 11);
+    EXPECT_FALSE(redo->isEnabled());
 }
 
-TEST_F(Editor, ANewPaletteColourIsWhatTheRedSwatchPaintsThoughTheSwatchStaysRed) {
-    const QColor chosen(10, 200, 30);
+TEST_F(Editor, TwoNewPaintingsUndoneGiveTheFirstBackPixelForPixel) {
+    Pages()->setCurrentIndex(0);
+    const Shown first(painting());
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    const Shown second(painting());
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_FALSE(Shown(painting()) == second);
+    EXPECT_EQ(Find<QPushButton>("UndoBtn")->toolTip(), "Undo new painting");
+
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Shown(painting()) == second);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Shown(painting()) == first);
+    EXPECT_EQ(Result()->Image(), first.Picture);
+    EXPECT_EQ(Post()->Image(), first.Picture);
+    EXPECT_EQ(Find<QPushButton>("RedoBtn")->toolTip(), "Redo new painting");
+    QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(Shown(painting()) == second);
+}
+
+TEST_F(Editor, APaintingBroughtBackBringsItsParametersToTheControls) {
+    auto* pen = Find<QScrollBar>("WidthBar");
+    const int first = pen->value();
+    const Shown before(painting());
+    pen->setValue(first + 3); // a new painting, with automatic refresh
+    ASSERT_EQ(Find<QPushButton>("UndoBtn")->toolTip(), "Undo new painting");
+    // An option is the user's, not the painting's: it stays as set.
+    auto* grid = Find<QCheckBox>("CBGrid");
+    grid->setChecked(!grid->isChecked());
+    const bool option = grid->isChecked();
+    QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
+    EXPECT_TRUE(Shown(painting()) == before);
+    EXPECT_EQ(pen->value(), first);
+    EXPECT_EQ(grid->isChecked(), option);
+}
+
+// Dragged, a bar paints at every position it passes; the drag is one step of the history.
+TEST_F(Editor, ADragOfABarIsOneStep) {
+    Pages()->setCurrentIndex(0);
+    const Shown before(painting());
+    auto* grid = Find<QScrollBar>("GridSize");
+    const int first = grid->value();
+    const auto drag = [grid](int to) {
+        grid->setSliderDown(true);
+        for (int value = grid->value() + 1; value <= to; ++value) {
+            grid->setValue(value);
+        }
+        grid->setSliderDown(false);
+    };
+    drag(first + 4);
+    const Shown dragged(painting());
+    drag(first + 6);
+    ASSERT_FALSE(Shown(painting()) == dragged);
+
+    QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
+    EXPECT_TRUE(Shown(painting()) == dragged);
+    EXPECT_EQ(grid->value(), first + 4);
+    QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
+    EXPECT_TRUE(Shown(painting()) == before);
+    EXPECT_EQ(grid->value(), first);
+    EXPECT_FALSE(Find<QPushButton>("UndoBtn")->isEnabled());
+}
+
+TEST_F(Editor, EditsThatCannotBeMadeSayWhyAndMakeNoStep) {
+    const int32_t slot = LargestArea(painting());
+    const Rect area = painting().Areas[slot];
+    const Shown before(painting());
+    // An area that shares no whole side with the largest.
+    QPoint apart;
+    for (int32_t n = 1; n <= painting().AreaCount && apart.isNull(); ++n) {
+        const Rect& other = painting().Areas[n];
+        const bool column = other.Left == area.Left && other.Right == area.Right;
+        const bool row = other.Top == area.Top && other.Bottom == area.Bottom;
+        if (n != slot && IsLive(other) && !column && !row) {
+            apart = Centre(other);
+        }
+    }
+    ASSERT_FALSE(apart.isNull());
+    struct Case {
+        const char* mode;
+        QPoint press, release;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"RBRecolor", Centre(area), Centre(area), "has that colour already"},
+        {"RBRecolor", QPoint(area.Left, Centre(area).y()), QPoint(), "on a line"},
+        {"RBCut", QPoint(Centre(area).x(), area.Top), QPoint(), "on a line"},
+        {"RBMerge", Centre(area), Centre(area) + QPoint(1, 1), "press in one area and release"},
+        {"RBMerge", Centre(area), apart, "whole side"},
+    };
+    QTest::mouseClick(Find<QWidget>("Shape10"), Qt::LeftButton); // red, the largest area's
+    ASSERT_EQ(painting().AreaColours[slot], brastelin::ColourRed);
+    for (const Case& c : cases) {
+        QTest::mouseClick(Find<QRadioButton>(c.mode), Qt::LeftButton);
+        Press(c.press);
+        Release(c.release.isNull() ? c.press : c.release);
+        EXPECT_TRUE(form->statusBar()->currentMessage().contains(c.says))
+            << c.mode << ": " << form->statusBar()->currentMessage().toStdString();
+        EXPECT_TRUE(Shown(painting()) == before) << c.mode << " " << c.says;
+        EXPECT_FALSE(Find<QPushButton>("UndoBtn")->isEnabled()) << c.mode << " " << c.says;
+    }
+}
+
+// Every swatch of the post-process palette shows the colour a click with it chosen paints.
+TEST_F(Editor, TheEditorsSwatchesShowThePaletteTheyPaintWithInEverySkin) {
+    const QColor first = Find<brastelin::Swatch>("Shape10")->Colour();
+    const QColor chosen(0xB4, 0, 0);
     form->SetColourDialogRunner([&](QColorDialog&) { return chosen; });
     Pages()->setCurrentIndex(0);
     QTest::mouseClick(Find<QWidget>("Shape1"), Qt::LeftButton);
-    EXPECT_EQ(painting().Palette[brastelin::ColourRed], chosen.rgb());
+    ASSERT_EQ(painting().Palette[brastelin::ColourRed], chosen.rgb());
 
     ShowPostPage();
-    QTest::mouseClick(Find<QWidget>("Shape10"), Qt::LeftButton);
+    auto* red = Find<brastelin::Swatch>("Shape10");
+    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
     const int32_t slot = LargestArea(painting());
     const QPoint centre = Centre(painting().Areas[slot]);
+    Press(centre); // black first, so the red click is a change
+    QTest::mouseClick(red, Qt::LeftButton);
     Press(centre);
     EXPECT_EQ(painting().PaintBitmap.Pixel(centre.x(), centre.y()), chosen.rgb());
-    EXPECT_EQ(Find<brastelin::Swatch>("Shape10")->Colour(), QColor(Qt::red));
+    EXPECT_EQ(red->Colour(), chosen);
+
+    const std::pair<const char*, int32_t> swatches[] = {{"Shape10", brastelin::ColourRed},
+                                                        {"Shape9", brastelin::ColourBlue},
+                                                        {"Shape8", brastelin::ColourYellow},
+                                                        {"Shape7", brastelin::ColourWhite},
+                                                        {"Shape11", brastelin::ColourBlack}};
+    for (int32_t skin = 0; skin < brastelin::SkinCount; ++skin) {
+        brastelin::ApplySkin(skin);
+        for (const auto& [name, colour] : swatches) {
+            const QImage seen = Find<brastelin::Swatch>(name)->grab().toImage();
+            EXPECT_EQ(seen.pixel(seen.rect().center()), painting().Palette[colour])
+                << "skin " << skin << ", " << name;
+        }
+    }
+    brastelin::ApplySkin(0);
+
+    // Undone, the colouring takes its palette along, in both palettes.
+    for (int step = 0; step < 3; ++step) { // the red click, the black click, the new colours
+        QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
+    }
+    EXPECT_EQ(red->Colour(), first);
+    EXPECT_EQ(Find<brastelin::Swatch>("Shape1")->Colour(), first);
+}
+
+// Leaving asks only while edits would be lost: after an edit that no project or picture holds.
+TEST_F(Editor, LeavingAsksOnlyWhileEditsAreUnsaved) {
+    const QString project = QDir::temp().filePath("unsaved-edits.xml");
+    QFile::remove(project);
+    const QString blocked = QDir::temp().filePath("unsaved-edits.xml/in-a-file.xml");
+    struct Case {
+        const char* name;
+        bool edit;
+        const char* answer; // the button pressed; none when nothing may ask
+        std::optional<QString> file;
+        bool closes;
+        int boxes; // the question, and the report of a failed save
+    };
+    const Case cases[] = {
+        {"no edit", false, nullptr, std::nullopt, true, 0},
+        {"cancelled", true, "Cancel", std::nullopt, false, 1},
+        {"discarded", true, "Discard", std::nullopt, true, 1},
+        {"save cancelled", true, "Save project…", std::nullopt, false, 1},
+        {"saved", true, "Save project…", project, true, 1},
+        {"save failed", true, "Save project…", blocked, false, 2},
+    };
+    const auto edit = [this] {
+        QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
+        Press(Centre(painting().Areas[LargestArea(painting())]));
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.edit) {
+            edit();
+        }
+        fileAnswer = c.file;
+        MessageBoxAnswerer answerer(c.answer ? QString::fromUtf8(c.answer) : QString());
+        EXPECT_EQ(form->close(), c.closes) << c.name;
+        EXPECT_EQ(answerer.texts.size(), c.boxes) << c.name;
+    }
+    EXPECT_TRUE(QFile::exists(project));
+
+    // Saved as a picture, the edits ask nothing.
+    SetUp();
+    edit();
+    fileAnswer = QDir::temp().filePath("unsaved-edits.bmp");
+    ClickMenu("Save1");
+    MessageBoxAnswerer answerer;
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(answerer.texts.isEmpty());
+}
+
+// The Post view zooms and pans as the Result view does, and a click at any zoom edits the area
+// under the pointer.
+TEST_F(Editor, ThePostViewZoomsAndPansAndEditsWhereverItShows) {
+    const double fitted = Post()->Zoom();
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Post()->Zoom(), brastelin::NextZoomStep(fitted, true));
+    EXPECT_DOUBLE_EQ(Result()->Zoom(), fitted) << "the keys zoom the view in front";
+    QTest::keyClick(form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Post()->Zoom(), brastelin::NextZoomStep(Post()->Zoom() + 1, false));
+    EXPECT_EQ(Text("ZoomLabel"), QString::number(qRound(Post()->Zoom())) + '%');
+
+    QTest::mouseClick(Find<QPushButton>("FullBtn"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Post()->Zoom(), 100);
+    Post()->SetZoom(400);
+    // The middle button drags the picture; it edits nothing.
+    const brastelin::Bitmap32 before = painting().PaintBitmap;
+    QWidget* port = Post()->viewport();
+    QTest::mousePress(port, Qt::MiddleButton, {}, QPoint(200, 150));
+    QTest::mouseMove(port, QPoint(120, 100));
+    QTest::mouseRelease(port, Qt::MiddleButton, {}, QPoint(120, 100));
+    EXPECT_EQ(Post()->ScrollPosition(), QPoint(80, 50));
+    EXPECT_TRUE(painting().PaintBitmap == before);
+
+    // The area under a point inside the view, scrolled and enlarged, not on a line.
+    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
+    QPoint point;
+    int32_t slot = 0;
+    for (int y = 100; slot == 0 && y < 200; y += 5) {
+        for (int x = 100; slot == 0 && x < 300; x += 7) {
+            const QPoint offset = Post()->ImageOffset();
+            const BitmapPoint under =
+                brastelin::ViewToBitmap(x, y, offset.x(), offset.y(), 400, 400);
+            slot = brastelin::AreaAt(painting(), under.X, under.Y);
+            point = QPoint(x, y);
+        }
+    }
+    ASSERT_NE(slot, 0);
+    const bool black = painting().AreaColours[slot] == brastelin::ColourBlack;
+    if (black) {
+        QTest::mouseClick(Find<QWidget>("Shape7"), Qt::LeftButton);
+    }
+    QTest::mouseClick(port, Qt::LeftButton, {}, point);
+    EXPECT_EQ(painting().AreaColours[slot],
+              black ? brastelin::ColourWhite : brastelin::ColourBlack);
+
+    QTest::mouseClick(Find<QPushButton>("FitBtn"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Post()->Zoom(), fitted);
+}
+
+// Copy shows the edited picture on the Result page and puts it on the clipboard, as Ctrl+C
+// does on the Post-process page alone.
+TEST_F(Editor, CopyPutsTheEditedPictureOnTheClipboard) {
+    QTest::mouseClick(Find<QWidget>("Shape11"), Qt::LeftButton);
+    Press(Centre(painting().Areas[LargestArea(painting())]));
+    const QImage edited = brastelin::ImageOf(painting().PaintBitmap);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), edited);
+    EXPECT_EQ(Result()->Image(), edited);
+
+    QGuiApplication::clipboard()->clear();
+    Pages()->setCurrentIndex(0);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    ShowPostPage();
+    QTest::mouseClick(Find<QPushButton>("CopyBtn"), Qt::LeftButton);
+    // Its own copy: a later edit leaves it as it was.
+    QTest::mouseClick(Find<QWidget>("Shape9"), Qt::LeftButton);
+    Press(Centre(painting().Areas[LargestArea(painting())]));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), edited);
 }
 
 TEST_F(Editor, ACutOnAFullAreaTableIsRefusedAndTheStatusBarSaysWhy) {

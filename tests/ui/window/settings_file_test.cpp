@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
 #include <set>
@@ -150,6 +151,30 @@ TEST_F(WindowTest, AFreshInstallWritesItsSettingsAndPaintsInTheTrueColours) {
     EXPECT_TRUE(std::includes(trueColours.begin(), trueColours.end(), shown.begin(), shown.end()));
 }
 
+// After a fresh install the next start brings back what the user left; ticked, " Start with
+// default settings" brings back the defaults instead.
+TEST_F(WindowTest, AFreshInstallBringsBackTheLastSettingsAtTheNextStart) {
+    form.reset();
+    ASSERT_TRUE(QDir(brastelin::UserSettingsFolder()).removeRecursively());
+    OpenWindow();
+    EXPECT_FALSE(Find<QCheckBox>("CBDefaults")->isChecked());
+    const int initialPen = Find<QScrollBar>("WidthBar")->value();
+    Find<QScrollBar>("WidthBar")->setValue(initialPen + 5);
+    Find<QRadioButton>("RBType2")->click();
+    ASSERT_TRUE(form->close()); // " Save settings at exit" is on
+
+    OpenWindow();
+    EXPECT_EQ(Find<QScrollBar>("WidthBar")->value(), initialPen + 5);
+    EXPECT_TRUE(Find<QRadioButton>("RBType2")->isChecked());
+    Find<QCheckBox>("CBDefaults")->setChecked(true);
+    ASSERT_TRUE(form->close());
+
+    OpenWindow();
+    EXPECT_EQ(Find<QScrollBar>("WidthBar")->value(), initialPen);
+    EXPECT_TRUE(Find<QRadioButton>("RBType1")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("CBDefaults")->isChecked());
+}
+
 TEST_F(WindowTest, ABadColourStopsNothingAndIsReportedOnceTheWindowIsUp) {
     form.reset();
     WriteSettings("[Settings]\r\nGrid size=10\r\nStart defaults=0\r\n"
@@ -183,7 +208,6 @@ TEST_F(WindowTest, KeysThatTookTheirFallbacksAreNamedInTheStatusBar) {
     form.reset();
     QByteArray text = ReadSettings();
     text.replace(text.indexOf("Colour 3="), 9, "Colur 3=");
-    text.replace(text.indexOf("Start defaults=1"), 16, "Start defaults=0");
     WriteSettings(text);
     OpenWindow();
     QTest::qWait(50);

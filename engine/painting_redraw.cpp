@@ -1,4 +1,4 @@
-#include "persistence/painting_redraw.h"
+#include "engine/painting_redraw.h"
 
 #include "engine/drawing.h"
 #include "engine/painting.h"
