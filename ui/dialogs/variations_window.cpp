@@ -19,8 +19,6 @@ namespace {
 // The largest thumbnail, in logical pixels: a 1200 x 800 painting fills it.
 constexpr QSize ThumbnailBox(192, 128);
 
-constexpr int ShownRows = 3;
-
 } // namespace
 
 VariationsWindow::VariationsWindow(std::function<Variation()> next, QWidget* parent)
@@ -60,15 +58,13 @@ VariationsWindow::VariationsWindow(std::function<Variation()> next, QWidget* par
     layout->addLayout(buttons);
 
     MakeMore();
-    // Room for every column and for three rows of the first batch.
+    // Room for the first batch, every column and row of it.
     const QSize batch = batches->sizeHint();
     const int frame = 2 * Gallery->frameWidth();
     Gallery->setMinimumWidth(batch.width() + Gallery->verticalScrollBar()->sizeHint().width() +
                              frame);
-    const QSize tile = tiles_.front()->size();
-    const int rowsHeight = ShownRows * tile.height() + (ShownRows + 1) * Batches->spacing();
     resize(sizeHint().width(),
-           sizeHint().height() - Gallery->sizeHint().height() + rowsHeight + frame);
+           sizeHint().height() - Gallery->sizeHint().height() + batch.height() + frame);
 }
 
 VariationsWindow::~VariationsWindow() {
