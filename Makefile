@@ -36,11 +36,11 @@ bench: build
 	./build/dev/bench/brastelin_batch_bench
 	./build/dev/bench/brastelin_variations_bench
 
-# The Debian package, built from the dev tree and checked by lintian (errors fail the target).
+# The Debian package, built from the dev tree and checked by lintian (warnings fail the target).
 package: build
 	@scripts/bootstrap --package
 	cd build/dev && cpack
-	lintian --fail-on error build/dev/brastelin_*.deb
+	lintian --fail-on warning build/dev/brastelin_*.deb
 
 fuzz:
 	@scripts/bootstrap --fuzz

@@ -13,7 +13,7 @@ namespace {
 
 // What a row of fills that claim to cover everything must not leave behind (checked in debug
 // builds only).
-constexpr Colour32 Uncovered = 0x00C0FFEE;
+[[maybe_unused]] constexpr Colour32 Uncovered = 0x00C0FFEE;
 
 } // namespace
 

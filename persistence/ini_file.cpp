@@ -174,6 +174,21 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     WriteSection(section, {{std::string(key), std::string(value)}});
 }
 
+void IniFile::Remove(std::string_view section, std::string_view key) {
+    const auto span = FindSection(section);
+    if (!span) {
+        return;
+    }
+    const auto first = lines_.begin() + static_cast<ptrdiff_t>(span->first);
+    const auto last = lines_.begin() + static_cast<ptrdiff_t>(span->last);
+    lines_.erase(std::remove_if(first, last,
+                                [key](const std::string& line) {
+                                    const auto keyLine = KeyLineOf(line);
+                                    return keyLine && SameNameIgnoringCase(keyLine->key, key);
+                                }),
+                 last);
+}
+
 std::string IniFile::Text() const {
     std::string text;
     for (const std::string& line : lines_) {

@@ -53,6 +53,8 @@ public:
     using KeyValue = std::pair<std::string, std::string>;
     void WriteSection(std::string_view section, const std::vector<KeyValue>& values);
     void Write(std::string_view section, std::string_view key, std::string_view value);
+    // Takes the key's lines out of the section, if it has any.
+    void Remove(std::string_view section, std::string_view key);
 
     std::string Text() const;
 

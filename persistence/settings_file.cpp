@@ -3,6 +3,7 @@
 #include "persistence/folders.h"
 #include "persistence/ini_file.h"
 #include "persistence/safe_file.h"
+#include "persistence/session_state.h"
 
 #include <exception>
 #include <optional>
@@ -41,11 +42,15 @@ std::string FallbackNotice(const std::filesystem::path& file, const IniFile& ini
                                          "; fallback values are used");
 }
 
-// A file of blank lines holds no keys, as a missing one; otherwise it must have a section the
-// program reads.
+bool HoldsSettings(const IniFile& ini) {
+    return ini.HasSection(SettingsSectionName) || ini.HasSection(DefaultsSectionName);
+}
+
+// A file of blank lines holds no keys, as a missing one, and so does one of nothing but what the
+// program remembers of its use; otherwise it must have a section the program reads.
 bool IsUsable(const IniFile& ini) {
-    return ini.HasSection(SettingsSectionName) || ini.HasSection(DefaultsSectionName) ||
-           ini.IsBlank();
+    return HoldsSettings(ini) || ini.HasSection(FilesSectionName) ||
+           ini.HasSection(WindowSectionName) || ini.IsBlank();
 }
 
 } // namespace
@@ -69,7 +74,7 @@ SettingsLoad LoadSettingsFile(const std::filesystem::path& file, std::string_vie
     }
     // A missing or empty file is a fresh start; in a file that holds settings, a fallback means
     // a key lost to a typing error, which would otherwise only show as a magenta swatch.
-    if (bytes && !ini.IsBlank() && !load.FallbackKeys.empty()) {
+    if (bytes && HoldsSettings(ini) && !load.FallbackKeys.empty()) {
         load.Notice = FallbackNotice(file, ini, section, load.FallbackKeys);
     }
     return load;

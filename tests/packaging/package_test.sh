@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what a user gets from it: the
-# programs, the menu entry, every icon size and the metadata, dependencies computed from the
-# binaries, and a clean install and removal (into a scratch root, so the machine is untouched).
+# programs (not the publisher's signing tool), the menu entry, every icon size, the metadata and
+# the project file type, dependencies computed from the binaries, and a clean install and removal
+# (into a scratch root, so the machine is untouched).
 set -euo pipefail
 build_dir=$1
 app_id=$2
@@ -19,10 +20,10 @@ contents=$(dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}//; s|^\./|/|')
 expected=(
   /usr/bin/brastelin
   /usr/bin/brastelin-render
-  /usr/bin/brastelin-sign
   "/usr/share/brastelin/Brastelin Help.html"
   "/usr/share/applications/$app_id.desktop"
   "/usr/share/metainfo/$app_id.metainfo.xml"
+  "/usr/share/mime/packages/$app_id.xml"
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   /usr/share/man/man1/brastelin.1.gz
   /usr/share/man/man1/brastelin-render.1.gz
@@ -35,6 +36,8 @@ done
 for file in "${expected[@]}"; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+# The publisher's signing tool stays in the build tree: users have no key to sign with.
+! grep -q "brastelin-sign" <<<"$contents" || fail "the package holds brastelin-sign"
 
 # Each PNG is as large as its folder says.
 mkdir "$work/unpacked"

@@ -66,6 +66,13 @@ TEST(IniFile, WritesManyKeysOfASectionAsOneWriteEach) {
     EXPECT_EQ(file.Read("T", "Y"), std::nullopt);
 }
 
+TEST(IniFile, RemovesEveryLineOfAKeyInItsSectionOnly) {
+    IniFile file = IniFile::Parse("[S]\nGone=1\n; Gone=2\nKept=3\ngone = 4\n[T]\nGone=5\n");
+    file.Remove("s", "GONE");
+    file.Remove("Missing", "Gone");
+    EXPECT_EQ(file.Text(), "[S]\r\n; Gone=2\r\nKept=3\r\n[T]\r\nGone=5\r\n");
+}
+
 TEST(IniFile, ReadsPastAByteOrderMarkAndKeepsIt) {
     const std::string mark = "\xEF\xBB\xBF";
     IniFile file = IniFile::Parse(mark + "[Settings]\r\nType=2\r\n");

@@ -247,7 +247,7 @@ TEST_F(SettingsFile, AFileThatCannotBeUsedGivesTheInitialValuesAndSaysWhy) {
         const char* problem;
     } cases[] = {
         {"no section", "Pen width=3\r\nGrid size=5\r\n", "neither a [Settings] nor a [Defaults]"},
-        {"another section", "[Window]\r\nLeft=3\r\n", "neither a [Settings] nor a [Defaults]"},
+        {"another section", "[Layout]\r\nLeft=3\r\n", "neither a [Settings] nor a [Defaults]"},
         {"binary",
          std::string("\x7F"
                      "ELF\x02\x01\0\0\xFF\x10[\x00",
@@ -364,10 +364,14 @@ TEST_F(SettingsFile, KeysThatTookTheirFallbacksAreNamedWithTheFile) {
         {"a Keep layout that is not a number",
          Replaced(complete, "Keep layout=0", "Keep layout=on"), SettingsSectionName,
          "no usable value for Keep layout;"},
+        // What the program remembers of its use, saved into a file of blank lines.
+        {"no settings but the window's place", "[Window]\r\nMain window=1,2,300,200\r\n",
+         SettingsSectionName, ""},
     };
     for (const Case& c : cases) {
         test::WriteBytes(file, c.text);
         const SettingsLoad load = LoadSettingsFile(file, c.section);
+        EXPECT_EQ(load.Error, "") << c.what;
         if (c.notice.empty()) {
             EXPECT_EQ(load.Notice, "") << c.what;
             continue;

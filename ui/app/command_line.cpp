@@ -14,8 +14,9 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
             return 0;
         }
         if (argument == "--help" || argument == "-h") {
-            out << "Usage: brastelin [--version | --help]\n"
-                   "Creates abstract paintings of rectangles in a window.\n"
+            out << "Usage: brastelin [PROJECT.xml] [--version | --help]\n"
+                   "Creates abstract paintings of rectangles in a window. A project file named\n"
+                   "is read at start, as Project > Read reads it.\n"
                    "\n"
                    "  --version   print the version and exit\n"
                    "  -h, --help  print this text and exit\n"
@@ -26,6 +27,16 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
         }
     }
     return std::nullopt;
+}
+
+QStringList ProjectFilesOf(const QStringList& arguments) {
+    QStringList files;
+    for (qsizetype n = 1; n < arguments.size(); ++n) {
+        if (!arguments[n].startsWith('-')) {
+            files.append(arguments[n]);
+        }
+    }
+    return files;
 }
 
 } // namespace brastelin

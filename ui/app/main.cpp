@@ -15,10 +15,19 @@ int main(int argc, char** argv) {
     std::optional<brastelin::DisplayGuard> guard(std::in_place);
     brastelin::Application app(argc, argv);
     guard.reset();
+    const QStringList projects = brastelin::ProjectFilesOf(brastelin::Application::arguments());
+    if (projects.size() > 1) {
+        std::cerr << "brastelin: one project file at a time; " << projects.size()
+                  << " were given\n";
+        return 2;
+    }
     brastelin::Application::SetTitle(brastelin::StartupTitle);
     brastelin::Application::setWindowIcon(brastelin::ProgramIcon());
     brastelin::Application::setDesktopFileName(BRASTELIN_APP_ID);
     brastelin::TForm1 Form1;
     Form1.show();
+    if (!projects.isEmpty()) {
+        Form1.OpenProjectFile(projects.front());
+    }
     return app.exec();
 }

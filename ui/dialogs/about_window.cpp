@@ -4,10 +4,14 @@
 #include "export/bitmap_image.h"
 #include "ui/widgets/floating_window.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace brastelin {
 
@@ -34,6 +38,36 @@ protected:
         }
     }
 };
+
+// Under the banner: what the user may do with the program, what it runs on, and the ways out.
+QWidget* AboutDetails(FloatingWindow& window) {
+    auto* details = new QWidget(&window);
+    details->setObjectName(QStringLiteral("AboutDetails"));
+    auto* licence = new QLabel(QObject::tr("Licence: proprietary, all rights reserved; you may "
+                                           "install and use it."));
+    licence->setObjectName(QStringLiteral("LicenceLabel"));
+    licence->setWordWrap(true);
+    auto* qt = new QLabel(QObject::tr("Runs on Qt %1.").arg(QString::fromLatin1(qVersion())));
+    qt->setObjectName(QStringLiteral("QtVersionLabel"));
+    auto* aboutQt = new QPushButton(QObject::tr("About Qt"));
+    aboutQt->setObjectName(QStringLiteral("AboutQtBtn"));
+    QObject::connect(aboutQt, &QPushButton::clicked, &window,
+                     [&window] { QMessageBox::aboutQt(&window); });
+    auto* close = new QPushButton(QObject::tr("Close"));
+    close->setObjectName(QStringLiteral("AboutCloseBtn"));
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(qt, 1);
+    buttons->addWidget(aboutQt);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(details);
+    layout->addWidget(licence);
+    layout->addLayout(buttons);
+    close->setFocus();
+    return details;
+}
 
 QImage BannerPainting() {
     PaintSettings settings;
@@ -90,7 +124,15 @@ void ShowAboutContents(FloatingWindow& window, const QImage& picture, const QStr
     };
     addLine("ProductLabel", productLine, productAt);
     addLine("CreditLabel", creditLine, creditAt);
+
+    QWidget* details = AboutDetails(window);
+    const int detailsHeight = details->heightForWidth(AboutWidth) > 0
+                                  ? details->heightForWidth(AboutWidth)
+                                  : details->sizeHint().height();
+    details->setGeometry(0, AboutHeight, AboutWidth, detailsHeight);
+    window.SetClientSize(QSize(AboutWidth, AboutHeight + detailsHeight));
     window.show();
+    window.activateWindow();
 }
 
 } // namespace brastelin

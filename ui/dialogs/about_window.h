@@ -16,7 +16,8 @@ inline constexpr int AboutHeight = 87;
 QImage AboutPicture();
 
 // Fills the window with the banner, which closes the window when clicked, and the two lines
-// at the given places, and shows it.
+// at the given places; under the banner the licence, the Qt version the program runs on and the
+// buttons About Qt and Close. Shows it, ready for the keys: Esc closes it too.
 void ShowAboutContents(FloatingWindow& window, const QImage& picture, const QString& productLine,
                        const QString& creditLine, QPoint productAt, QPoint creditAt);
 

@@ -12,6 +12,11 @@ inline std::filesystem::path PathOf(const QString& name) {
     return std::filesystem::path(name.toStdU16String());
 }
 
+// A path from the file code as the window shows it: native separators.
+inline QString TextOf(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
 // The folder of a chosen file, in the form of the program's folder strings: native, with a
 // trailing separator.
 inline QString FolderOf(const QString& file) {

@@ -3,13 +3,14 @@
 // window of the program, made before or after, takes the same look.
 #include "ui/support/skins.h"
 
+#include "ui/support/skin_style.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QStringList>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -77,14 +78,15 @@ Skin LoadSkin(int32_t index) {
             QString::fromLatin1(CompressedSkinList.at(static_cast<std::size_t>(index)).FileName))
             .completeBaseName();
     const QString base = QStringLiteral(":/skins/") + stem;
-    return {ParsePalette(ResourceText(base + QStringLiteral(".palette"))),
-            ResourceText(base + QStringLiteral(".qss"))};
+    const QPalette palette = ParsePalette(ResourceText(base + QStringLiteral(".palette")));
+    return {palette, ResourceText(base + QStringLiteral(".qss")) + FocusStyleSheet(palette)};
 }
 
 void ApplySkin(int32_t index) {
     const Skin skin = LoadSkin(index);
-    if (QApplication::style()->name().compare(QLatin1String(BaseStyle), Qt::CaseInsensitive) != 0) {
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(BaseStyle)));
+    // The application owns its style; a style sheet wraps it, so it is found among its children.
+    if (qApp->findChild<SkinStyle*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+        QApplication::setStyle(new SkinStyle(QString::fromLatin1(BaseStyle)));
     }
     // Setting the same look again would only make every widget polish itself anew.
     if (qApp->styleSheet() == skin.StyleSheet) {

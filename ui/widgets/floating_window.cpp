@@ -1,9 +1,10 @@
 #include "ui/widgets/floating_window.h"
 
+#include "ui/widgets/screen_fit.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
-#include <algorithm>
 
 namespace brastelin {
 
@@ -18,14 +19,9 @@ void FloatingWindow::SetClientSize(QSize size) {
 }
 
 void FloatingWindow::KeepOnScreen() {
-    const QRect area = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    // Pushed back from the right and bottom first, so a window larger than the screen keeps
-    // its top left corner on it.
-    const int left =
-        std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
-    const int top = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
-    move(pos() + QPoint(left, top) - frame.topLeft());
+    // A window larger than the screen keeps its top left corner, and so its title bar, on it.
+    const QRect frame(pos(), size().grownBy(FrameMarginsOf(*this)));
+    move(FittedInto(frame, screen()->availableGeometry()).topLeft());
 }
 
 void FloatingWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -165,18 +166,33 @@ void ImageView::UpdateScrollRange() {
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
-    if (image_.isNull()) {
-        return;
-    }
     QPainter painter(viewport());
-    const QSize shown = DeviceSize();
-    if (shown.width() < image_.width() || shown.height() < image_.height()) {
-        PaintReduced(painter);
-    } else {
-        // Only the part inside the view is scaled; the target covers whole device pixels.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
+    if (!image_.isNull()) {
+        const QSize shown = DeviceSize();
+        if (shown.width() < image_.width() || shown.height() < image_.height()) {
+            PaintReduced(painter);
+        } else {
+            // Only the part inside the view is scaled; the target covers whole device pixels.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
+        }
     }
+    // The arrow keys scroll the view that has the focus, which it shows.
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(viewport());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void ImageView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 const ReducedPicture& ImageView::Reduced() {

@@ -1,6 +1,7 @@
 #include "ui/widgets/side_pictures.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,7 +85,9 @@ void DrawTickedBoxes(QPainter& p) {
             p.drawPolyline(QPolygonF{
                 {QPointF(6.5, top + 5.5), QPointF(9.5, top + 9), QPointF(15.5, top + 1)}});
         }
-        p.setPen(QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::RoundCap));
+        // Lines of text, in the skin's text colour so they show on a dark skin as on a light one.
+        p.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 3, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawLine(QPointF(21, top + 5.5), QPointF(row == 2 ? 36 : 43, top + 5.5));
     }
 }

@@ -19,9 +19,11 @@ void Swatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour_);
     FillFrame(painter, rect(), 1, palette().color(QPalette::Dark));
+    // The swatch may have any colour, so its focus is a black ring with a white one inside:
+    // one of them stands out from whatever it covers.
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        FillFrame(painter, rect(), 1, Qt::black);
+        FillFrame(painter, rect().adjusted(1, 1, -1, -1), 1, Qt::white);
     }
 }
 

@@ -31,18 +31,9 @@ namespace brastelin {
 
 namespace {
 
-// The last file the user chose, under the format's extension; a first export goes to the
-// picture folder.
-QString DefaultExportName(const QString& lastFile, const QString& pictureFolder,
-                          const char* extension) {
-    const QFileInfo last(lastFile.isEmpty() ? pictureFolder + QStringLiteral("Brastelin")
-                                            : lastFile);
-    return last.dir().filePath(last.completeBaseName() + "." + QString::fromLatin1(extension));
-}
-
 // Writes the build sheets page by page with a progress dialog the user can cancel; the
-// window keeps responding meanwhile.
-void WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
+// window keeps responding meanwhile. Answers whether they were written whole.
+bool WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
                              const Bitmap32& bitmap, const PartsList& parts) {
     QProgressDialog progress(QObject::tr("Writing build sheets…"), QObject::tr("Cancel"), 0,
                              parts.Layout.PlateCount() + 1, parent);
@@ -50,7 +41,7 @@ void WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
     progress.setWindowTitle(QObject::tr("Build sheets"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    WriteBuildSheets(file, bitmap, parts, [&progress](int done, int) {
+    return WriteBuildSheets(file, bitmap, parts, [&progress](int done, int) {
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -77,10 +68,12 @@ void TForm1::SaveBrastelin() {
     QDir().mkpath(PictureFolder);
     const auto SavePictDlg = MakeSaveDialog(this, "SavePictDlg", PictureFolder,
                                             QStringLiteral("Bitmap files (*.bmp)"), "bmp");
+    SavePictDlg->selectFile(PaintingName + QStringLiteral(".bmp"));
     if (const auto file = RunFileDialog(*SavePictDlg)) {
         CurrentFile = *file;
-        PictureFolder = FolderOf(*file);
         WriteBitmapFile(CurrentFileAs(".bmp"), painting_->PaintBitmap);
+        PictureFolder = FolderOf(*file);
+        NamePainting();
         EditsUnsaved = false;
         SayDone(tr("Picture saved as %1"), CurrentFileAs(".bmp"));
     }
@@ -125,11 +118,11 @@ PartsList TForm1::PartsOfPainting(const BrickChoices& choices) const {
 
 void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates) {
     const ExportFormat& format = ExportFormats[index];
-    const QString name = DefaultExportName(CurrentFile, PictureFolder, format.Extension);
+    QDir().mkpath(ExportFolder);
     const auto ExportFileDlg =
-        MakeSaveDialog(this, "ExportFileDlg", QFileInfo(name).path(), tr(format.Filter),
+        MakeSaveDialog(this, "ExportFileDlg", ExportFolder, tr(format.Filter),
                        QString::fromLatin1(format.Extension));
-    ExportFileDlg->selectFile(name);
+    ExportFileDlg->selectFile(PaintingName + "." + QString::fromLatin1(format.Extension));
     const auto chosen = RunFileDialog(*ExportFileDlg);
     if (!chosen) {
         return;
@@ -151,7 +144,10 @@ void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates
         WritePartsCsvFile(file, parts);
         break;
     case ExportBuildSheets:
-        WriteSheetsWithProgress(this, file, picture, parts);
+        if (!WriteSheetsWithProgress(this, file, picture, parts)) {
+            SayDone(tr("Export stopped: %1 was not written"), file);
+            return;
+        }
         break;
     case ExportWantedList:
         WriteWantedListFile(file, parts, wantedBaseplates);
@@ -160,6 +156,9 @@ void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates
         WriteLDrawFile(file, parts);
         break;
     }
+    ExportFolder = FolderOf(*chosen);
+    NamePainting();
+    SayDone(tr("Exported to %1"), file);
 }
 
 // Closing the window runs FormClose once, whichever way the user leaves.

@@ -18,11 +18,12 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <cmath>
@@ -31,8 +32,6 @@
 namespace brastelin {
 
 namespace {
-
-constexpr QSize ClientSize(797, 504);
 
 enum PageIndex { PageResult, PagePost, PageOptions, PageHidden };
 
@@ -66,7 +65,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     layout->setContentsMargins(0, 0, 4, 4);
     layout->addWidget(BuildSidePanel());
     layout->addWidget(PageControl1, 1);
-    setCentralWidget(client);
+    // On a screen too small for the window, at a large scale, the window still fits the screen:
+    // its contents scroll instead.
+    auto* scroller = Named(new QScrollArea, "ClientScroller");
+    scroller->setWidget(client);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->viewport()->setAutoFillBackground(false);
+    client->setAutoFillBackground(false);
+    setCentralWidget(scroller);
+    setAcceptDrops(true);
 
     // The zoom keys work on the view in front; Ctrl+C copies the picture from the Post-process
     // page alone.
@@ -82,6 +91,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
             }
         });
     }
+    // Fit and 1:1 from the keys, as the buttons beside the tabs give them.
+    FitAction = Named(new QAction(this), "FitAction");
+    FitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    ActualSizeAction = Named(new QAction(this), "ActualSizeAction");
+    ActualSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    for (QAction* size : {FitAction, ActualSizeAction}) {
+        addAction(size);
+        connect(size, &QAction::triggered, this, [this, size] {
+            if (ImageView* view = ViewInFront()) {
+                if (size == FitAction) {
+                    view->SetAutoFit(true);
+                } else {
+                    view->SetZoom(100);
+                }
+            }
+        });
+    }
     // One set of zoom controls, beside the tabs, serves the view in front.
     auto* zoom = Named(new ZoomControls, "ZoomControls");
     PageControl1->setCornerWidget(zoom, Qt::TopRightCorner);
@@ -91,11 +117,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), painting_(std::make_uniqu
     };
     connect(PageControl1, &QTabWidget::currentChanged, this, viewChanged);
     viewChanged();
-
-    // The menu bar and the status bar lie outside the client area.
-    resize(ClientSize.width(),
-           ClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    move(screen()->availableGeometry().center() - rect().center());
 
     FormCreate();
 }
@@ -142,6 +163,7 @@ void TForm1::FormCreate() {
     BarChange();
     SetManualSize();
     ColourSpinChange();
+    RestoreSession();
     RefreshAllowed = true;
     PaintingParameters = CurrentSettings();
     // As loaded at start: the option decides for the whole run.
@@ -155,6 +177,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
+    // Closed first, so the panel window's place is remembered with the others.
+    if (PanelWindowOpen && ToolWindow) {
+        ToolWindow->close();
+    }
+    if (UpdateForm) {
+        UpdateForm->close();
+    }
     // A failed save must not keep the user from leaving: it is reported, and the window closes.
     try {
         if (CurrentSettings().CBSaveExit) {
@@ -162,14 +191,9 @@ void TForm1::FormClose() {
         } else {
             SaveAutosaveOff();
         }
+        SaveSession();
     } catch (const std::exception& error) {
         Application::ShowError(QString::fromUtf8(error.what()));
-    }
-    if (PanelWindowOpen && ToolWindow) {
-        ToolWindow->close();
-    }
-    if (UpdateForm) {
-        UpdateForm->close();
     }
 }
 
@@ -239,6 +263,9 @@ void TForm1::PaintSeed(uint64_t seed) {
     ExplainPainting(created);
     if (created) {
         PaintingReplaced(StepKind::NewPainting, std::move(replaced), settings);
+        // Saves of it propose the moment it was made as its name.
+        PaintingName = QStringLiteral("Brastelin ") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     } else {
         // No new picture: the painting on show keeps what it had; its tables are untouched.
         painting.PaintType = replaced.PaintType;

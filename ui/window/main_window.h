@@ -8,10 +8,12 @@
 #include "engine/random_source.h"
 #include "persistence/brick_choices.h"
 #include "persistence/colour_text.h"
+#include "persistence/session_state.h"
 #include "ui/dialogs/colour_dialog_runner.h"
 #include "ui/dialogs/file_dialog_runner.h"
 #include "ui/dialogs/variation.h"
 #include "ui/support/language_texts.h"
+#include "ui/widgets/screen_fit.h"
 #include "ui/window/parameter_controls.h"
 #include "ui/window/update_check.h"
 
@@ -26,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QAbstractSlider;
 class QAction;
@@ -67,8 +70,16 @@ public:
     // Replaces how the update check connects and shows its download, for tests.
     void SetWebUpdateSetup(WebUpdateSetup setup) { WebUpdate = std::move(setup); }
 
+    // Reads the project file as Project > Read does, from the event loop, so an error reaches
+    // the general error report once the window is up: the file named on the command line.
+    void OpenProjectFile(const QString& file);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A project file dropped on the window is read.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Sees the keys of every control of the window before the control does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,6 +130,11 @@ private:
     void ReadProject();
     void SetDefaults();
     std::filesystem::path CurrentFileAs(std::string_view extension) const;
+    void ReadProjectNamed(const QString& file);
+    void NamePainting();
+    void RememberRecentProject();
+    void ShowRecentProjects();
+    void OpenRecentProject(const QString& file);
 
     // tools_menu.cpp: Tools > Skin, About and Help; its items Variations, Check for update and
     // Zerp Brastelin run variations.cpp, update_check.cpp and side_panel.cpp.
@@ -150,7 +166,7 @@ private:
     QWidget* BuildSidePanel();
     static QString PaintSizeText(int32_t width, int32_t height);
     void ChangeTab(QObject* sender);
-    void CreateToolWindow(const QString& caption, int clientWidth, int clientHeight, bool show);
+    void CreateToolWindow(const QString& caption, QSize clientSize, QPoint place);
     void CloseEmptyForm();
     void DockPanelHome(int panel);
     std::array<QWidget*, 5> Panels() const; // numbered as DockedPanel counts
@@ -211,10 +227,24 @@ private:
     void SaveAutosaveOff();
     void ReportWhenShown(const std::string& problem);
 
+    // session.cpp: what the window remembers of its use from one run to the next.
+    void RestoreSession();
+    void SaveSession();
+
+    // window_places.cpp: where the main window and the panel window stand.
+    void PlaceMainWindow(const std::optional<QRect>& remembered, bool maximized);
+    void RememberFrame(const std::optional<FrameWidths>& widths);
+    std::optional<FrameWidths> FrameToRemember() const;
+    void FitWindowToScreen();
+    QRect MainWindowPlace() const;
+    QPoint PanelWindowPlace(int panel, QSize clientSize) const;
+
     // Talking back (status_messages.cpp, tool_tips.cpp).
     bool PaintingExists() const;
     void SayNothingToSave();
     void SayDone(const QString& format, const std::filesystem::path& file);
+    void SayNextSize();
+    void SayProjectGone(const QString& file);
     void ExplainPainting(bool created);
     void CreateToolTips();
 
@@ -237,8 +267,12 @@ private:
     QPointer<FloatingWindow> AboutWindow;
     QPointer<VariationsWindow> VariationsForm;
     QLabel* SettingsNotice = nullptr; // made by the first load that has something to say
-    // Where the last panel window stood when it closed; a new one opens there.
-    std::optional<QPoint> PanelWindowPlace;
+    // Where the panel window stood when it last held each panel, numbered as DockedPanel; a new
+    // panel window opens there, or beside the painting.
+    std::array<std::optional<QPoint>, 5> PanelPlaces;
+    // The frame the window manager gives the main window, as far as it is known: before the
+    // window is first shown, as it was at the last exit.
+    QMargins MainFrame = CommonFrame;
 
     // The size the next painting gets, as the size panels set it. The painting keeps the size
     // it was made at, so recolouring it after a size change still fits its bitmap.
@@ -249,9 +283,17 @@ private:
     QString ProjectsFolder;
     QString SettingsFolder;
     QString PictureFolder;
+    // Where the File > Export and the update download dialogs start.
+    QString ExportFolder;
+    QString DownloadFolder;
     QString SettingsSection;
     // The last name chosen in any of the file dialogs, as chosen.
     QString CurrentFile;
+    // The name, without folder or extension, that a save of the painting on show proposes: the
+    // moment it was made, or the name it was last saved or read under.
+    QString PaintingName;
+    // The projects last read or saved, newest first, as Project > Recent projects lists them.
+    std::vector<std::string> RecentProjects;
     FileDialogRunner RunFileDialog = ExecFileDialog;
     ColourDialogRunner RunColourDialog = ExecColourDialog;
     // The skin the settings file names; written back unchanged at exit.
@@ -289,6 +331,7 @@ private:
     QAction* Save2 = nullptr;           // Project > Save…: the project file
     QAction* Read2 = nullptr;           // Project > Read…
     QAction* Default1 = nullptr;        // Project > Default: the defaults section, painted
+    QMenu* Recent1 = nullptr;           // Project > Recent projects: the last ones read or saved
     QAction* Skin1 = nullptr;           // Tools > Skin…
     QAction* About1 = nullptr;          // Tools > About
     QAction* Help1 = nullptr;           // Tools > Help, also F1
@@ -298,6 +341,8 @@ private:
     // Not in a menu: the zoom keys of the view in front, and Ctrl+C on the Post-process page.
     QAction* ZoomInAction = nullptr;
     QAction* ZoomOutAction = nullptr;
+    QAction* FitAction = nullptr;        // Ctrl+0: the whole painting in the view in front
+    QAction* ActualSizeAction = nullptr; // Ctrl+1: one painting pixel per screen pixel
     QAction* CopyAction = nullptr;
 
     // The side panel.

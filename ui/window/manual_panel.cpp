@@ -33,6 +33,7 @@ void TForm1::SetManualSize() {
     PaintWidth = static_cast<int32_t>(std::lround(s.HorSpin));
     PaintHeight = static_cast<int32_t>(std::lround(s.VerSpin));
     SetSizeLabels();
+    SayNextSize();
 }
 
 // Both size panels say the size in force: the side panel's line and the manual panel's.

@@ -45,6 +45,7 @@ void TForm1::SetQuickSize() {
     parameters_.Show(&PaintSettings::HorSpin, PaintWidth);
     parameters_.Show(&PaintSettings::VerSpin, PaintHeight);
     SizeUpdating = false;
+    SayNextSize();
 }
 
 } // namespace brastelin

@@ -84,9 +84,11 @@ void TForm1::ChangeTab(QObject* sender) {
     // The caption of the button or menu item, without the mark of its Alt key.
     const QString caption = sender->property("text").toString().remove('&');
     if (PanelWindowOpen && ToolWindow) {
+        // The window keeps its place, which the panel it held leaves as its own.
+        PanelPlaces[static_cast<size_t>(DockedPanel)] = ToolWindow->pos();
         ToolWindow->SetClientSize(panel->size());
     } else {
-        CreateToolWindow(caption, panel->width(), panel->height(), true);
+        CreateToolWindow(caption, panel->size(), PanelWindowPlace(number, panel->size()));
     }
     ToolWindow->setWindowTitle(caption);
     panel->setParent(ToolWindow);
@@ -102,22 +104,16 @@ void TForm1::ChangeTab(QObject* sender) {
     PanelWindowOpen = true;
 }
 
-void TForm1::CreateToolWindow(const QString& caption, int clientWidth, int clientHeight,
-                              bool show) {
-    ToolWindow = MakeToolWindow(*this, caption, QSize(clientWidth, clientHeight), false);
-    // Where the user last put the panel window; a first one starts centred on the main window.
-    if (PanelWindowPlace) {
-        ToolWindow->move(*PanelWindowPlace);
-    }
-    if (show) {
-        ToolWindow->show();
-    }
+void TForm1::CreateToolWindow(const QString& caption, QSize clientSize, QPoint place) {
+    ToolWindow = MakeToolWindow(*this, caption, clientSize, false);
+    ToolWindow->move(place);
+    ToolWindow->show();
 }
 
 void TForm1::CloseEmptyForm() {
     PanelWindowOpen = false;
     if (ToolWindow) {
-        PanelWindowPlace = ToolWindow->pos();
+        PanelPlaces[static_cast<size_t>(DockedPanel)] = ToolWindow->pos();
     }
     // The window is freed once closed: take the panel home first, so it is not freed with it.
     DockPanelHome(DockedPanel);

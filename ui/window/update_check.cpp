@@ -4,6 +4,7 @@
 
 #include "persistence/settings_file.h"
 #include "ui/dialogs/update_window.h"
+#include "ui/support/file_paths.h"
 #include "ui/support/product.h"
 #include "ui/window/main_window.h"
 #include "update/download_name.h"
@@ -93,10 +94,14 @@ bool TForm1::StartDownload() {
 }
 
 std::optional<QString> TForm1::SaveUpdateDialog() {
-    auto dialog = MakeSaveDialog(UpdateForm, "SaveUpdateDialog", PersonalFolder,
+    auto dialog = MakeSaveDialog(UpdateForm, "SaveUpdateDialog", DownloadFolder,
                                  QStringLiteral("Zipped files (*.zip)"), QStringLiteral("zip"));
     dialog->selectFile(ProposedDownloadName(mxWebUpdate->Info().ClientFileName));
-    return RunFileDialog(*dialog);
+    const std::optional<QString> file = RunFileDialog(*dialog);
+    if (file) {
+        DownloadFolder = FolderOf(*file);
+    }
+    return file;
 }
 
 void TForm1::AfterGetInfo() {

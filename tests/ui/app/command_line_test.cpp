@@ -46,10 +46,21 @@ TEST(CommandLine, HelpListsTheOptions) {
     for (const char* help : {"--help", "-h"}) {
         const Outcome outcome = RunProgram(Headless, help);
         EXPECT_EQ(outcome.status, 0) << help;
-        EXPECT_TRUE(outcome.out.starts_with("Usage: brastelin")) << outcome.out;
+        EXPECT_TRUE(outcome.out.starts_with("Usage: brastelin [PROJECT.xml]")) << outcome.out;
         EXPECT_NE(outcome.out.find("--version"), std::string::npos);
         EXPECT_EQ(outcome.errors, "");
     }
+}
+
+// One painting at a time: a second project file is refused before any window opens.
+TEST(CommandLine, MoreThanOneProjectFileIsRefused) {
+    const Outcome outcome =
+        RunProgram(Headless + " QT_QPA_PLATFORM=offscreen", "-style Fusion one.xml two.xml");
+    EXPECT_EQ(outcome.status, 2);
+    // Qt may say first that it has no runtime folder.
+    EXPECT_TRUE(outcome.errors.ends_with("brastelin: one project file at a time; 2 were given\n"))
+        << outcome.errors;
+    EXPECT_EQ(outcome.out, "");
 }
 
 TEST(CommandLine, WithoutADisplayItSaysSoInOneLineAndExitsWithStatusOne) {

@@ -1,28 +1,42 @@
+#include "ui/support/colour_contrast.h"
 #include "ui/support/skins.h"
 
 #include <QPalette>
-#include <cmath>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using brastelin::ApplySkin;
 using brastelin::LoadSkin;
 using brastelin::SkinCount;
 
 namespace {
 
-double Luminance(const QColor& colour) {
-    auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
+double Contrast(const QColor& a, const QColor& b) {
+    return brastelin::ContrastRatio(a, b);
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+const char* SkinName(int32_t index) {
+    return brastelin::CompressedSkinList[static_cast<size_t>(index)].DisplayName;
 }
+
+// The pixels of the picture that stand out from the colour by 3:1 or more.
+int StandingOut(const QImage& picture, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += Contrast(picture.pixelColor(x, y), colour) >= 3.0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+class SkinsLook : public ::testing::Test {
+protected:
+    void TearDown() override { ApplySkin(0); }
+};
 
 } // namespace
 
@@ -45,8 +59,7 @@ TEST(SkinsTest, EverySkinKeepsItsTextReadable) {
                 EXPECT_GE(Contrast(palette.color(group, pair.text),
                                    palette.color(group, pair.background)),
                           4.5)
-                    << brastelin::CompressedSkinList[static_cast<std::size_t>(index)].DisplayName
-                    << " role " << pair.text << " on " << pair.background;
+                    << SkinName(index) << " role " << pair.text << " on " << pair.background;
             }
         }
         EXPECT_FALSE(LoadSkin(index).StyleSheet.isEmpty()) << index;
@@ -73,6 +86,65 @@ TEST(SkinsTest, PaletteTextNamesTheLineItCannotRead) {
             ADD_FAILURE() << bad;
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A radio button shows that it is one, on the skin's background, and whether it is checked.
+TEST_F(SkinsLook, RadioButtonsStandOutCheckedOrNot) {
+    for (int32_t index = 0; index < SkinCount; ++index) {
+        ApplySkin(index);
+        QRadioButton off(QStringLiteral(" Type 1"));
+        QRadioButton on(QStringLiteral(" Type 1"));
+        on.setChecked(true);
+        const QImage unchecked = off.grab().toImage();
+        const QImage checked = on.grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(&off);
+        const QRect indicator =
+            off.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &off);
+        const QColor window = off.palette().color(QPalette::Window);
+        // Its ring: at least a circle of one pixel around the indicator.
+        const int circle = static_cast<int>(3.14 * indicator.width());
+        EXPECT_GE(StandingOut(unchecked, indicator, window), circle) << SkinName(index);
+        int changed = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+            for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                changed +=
+                    Contrast(checked.pixelColor(x, y), unchecked.pixelColor(x, y)) >= 3.0 ? 1 : 0;
+            }
+        }
+        // Its dot: a tenth of the square at least.
+        EXPECT_GE(changed, indicator.width() * indicator.height() / 10) << SkinName(index);
+    }
+}
+
+TEST_F(SkinsLook, ScrollBarHandlesStandOutFromTheirGroove) {
+    for (int32_t index = 0; index < SkinCount; ++index) {
+        ApplySkin(index);
+        for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+            QScrollBar bar(orientation);
+            bar.setRange(0, 100);
+            bar.setPageStep(20);
+            bar.setValue(40);
+            bar.resize(orientation == Qt::Horizontal ? QSize(200, 16) : QSize(16, 200));
+            const QImage shown = bar.grab().toImage();
+            QStyleOptionSlider option;
+            option.initFrom(&bar);
+            option.orientation = orientation;
+            option.maximum = 100;
+            option.pageStep = 20;
+            option.sliderPosition = option.sliderValue = 40;
+            option.subControls = QStyle::SC_All;
+            const auto rect = [&](QStyle::SubControl part) {
+                return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+            };
+            const QRect handle = rect(QStyle::SC_ScrollBarSlider);
+            const QRect groove = rect(QStyle::SC_ScrollBarGroove);
+            ASSERT_FALSE(handle.isEmpty());
+            const QColor trough = shown.pixelColor(groove.topLeft() + QPoint(2, 2));
+            EXPECT_GE(Contrast(shown.pixelColor(handle.center()), trough), 3.0)
+                << SkinName(index) << " " << orientation;
         }
     }
 }

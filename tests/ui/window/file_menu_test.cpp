@@ -1,6 +1,7 @@
 #include "engine/painting.h"
 #include "tests/ui/message_box_answerer.h"
 #include "tests/ui/window/window_fixture.h"
+#include "ui/support/shell_folders.h"
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -57,7 +59,9 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(ExportTest, SavesAPngBesideTheLastFileUnderItsName) {
+// An export proposes the name the painting was last saved under, in the folder of the last
+// export, and says where it went.
+TEST_F(ExportTest, SavesAPngUnderTheNameOfTheLastSave) {
     Paint(1, 2, 1);
     fileAnswer = folder.filePath("study.bmp");
     ClickMenu("Save1");
@@ -65,9 +69,15 @@ TEST_F(ExportTest, SavesAPngBesideTheLastFileUnderItsName) {
     fileAnswer = folder.filePath("study.png");
     Export(Png);
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(asked->folder, QDir(brastelin::UserPicturesFolder()).absolutePath());
+    EXPECT_EQ(asked->proposed, "study.png");
     EXPECT_EQ(asked->extension, "png");
     EXPECT_EQ(asked->filters, QStringList{"PNG pictures (*.png)"});
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              "Exported to " + QDir::toNativeSeparators(folder.filePath("study.png")));
+    Export(Svg);
+    EXPECT_EQ(asked->folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(asked->proposed, "study.svg");
 
     const QImage picture(folder.filePath("study.png"), "PNG");
     const brastelin::Bitmap32& bitmap = form->ThePainting().PaintBitmap;

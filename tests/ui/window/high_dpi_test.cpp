@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -22,6 +23,15 @@ protected:
         ASSERT_EQ(form->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     }
 };
+
+// At 200 % a screen of 1600 x 1000 pixels is 800 x 500 to the window, less than it was
+// designed for: it opens smaller, with its title bar on the screen.
+TEST_F(HighDpi, TheWindowOpensWithinTheScreen) {
+    const QRect screen = form->screen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(800, 500));
+    EXPECT_TRUE(screen.contains(form->frameGeometry()))
+        << form->frameGeometry().y() << " + " << form->frameGeometry().height();
+}
 
 TEST_F(HighDpi, SidePicturesAreDrawnAtTwiceTheirPixelSize) {
     for (const char* name : {"SizeCtrlBtn", "ShapeCtrlBtn", "ManualCtrlBtn", "GenCtrlBtn"}) {

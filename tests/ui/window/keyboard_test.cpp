@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabWidget>
 
 using brastelin::FloatingWindow;
 using brastelin::ImageView;
@@ -171,5 +172,20 @@ TEST_F(Keyboard, TabReachesEveryPanelControlAndEscClosesThePanelWindow) {
         QTest::keyClick(focused(), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible());
         Activate(form.get());
+    }
+}
+
+// Ctrl+0 fits the painting in front, Ctrl+1 shows it at 1:1, on either tab.
+TEST_F(Keyboard, FitAndOneToOneKeysWorkOnTheViewInFront) {
+    QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
+    auto* pages = Find<QTabWidget>("PageControl1");
+    for (const char* name : {"ResultView", "PostView"}) {
+        pages->setCurrentWidget(Find<ImageView>(name)->parentWidget());
+        auto* view = Find<ImageView>(name);
+        Press(Qt::Key_1, Qt::ControlModifier);
+        EXPECT_FALSE(view->AutoFit()) << name;
+        EXPECT_DOUBLE_EQ(view->Zoom(), 100) << name;
+        Press(Qt::Key_0, Qt::ControlModifier);
+        EXPECT_TRUE(view->AutoFit()) << name;
     }
 }

@@ -5,16 +5,25 @@
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVariantMap>
 #include <functional>
 
@@ -80,6 +89,13 @@ protected:
         QFile file(InFolder(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         return file.readAll();
+    }
+
+    // Closes the window, as the user does, and starts the program again.
+    void Restart() {
+        form->close();
+        form.reset();
+        OpenWindow();
     }
 
     QTemporaryDir folder;
@@ -279,4 +295,144 @@ TEST_F(ProjectFileTest, TheFileDialogsOpenInTheUsersFolders) {
         ASSERT_TRUE(asked.has_value());
         EXPECT_EQ(QDir(asked->folder), QDir(last)) << item;
     }
+    // And at the next start; a folder that has gone since gives the program's own again.
+    Restart();
+    Paint();
+    for (const auto& [item, last] : remembered) {
+        ClickMenu(item);
+        EXPECT_EQ(QDir(asked->folder), QDir(last)) << item;
+    }
+    form->close();
+    form.reset();
+    ASSERT_TRUE(QDir(InFolder("work")).removeRecursively());
+    OpenWindow();
+    ClickMenu("Read2");
+    EXPECT_EQ(QDir(asked->folder), QDir(projects));
+}
+
+// A save proposes the moment the painting was made, then the name the user gave it.
+TEST_F(ProjectFileTest, SavesProposeThePaintingsName) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
+    ClickMenu("Save1");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_TRUE(QRegularExpression(R"(^Brastelin \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.bmp$)")
+                    .match(asked->proposed)
+                    .hasMatch())
+        << asked->proposed.toStdString();
+    fileAnswer = InFolder("harbour.xml");
+    ClickMenu("Save2");
+    fileAnswer.reset();
+    ClickMenu("Save1");
+    EXPECT_EQ(asked->proposed, "harbour.bmp");
+}
+
+class RecentProjectsTest : public ProjectFileTest {
+protected:
+    // The items of Project > Recent projects as the menu shows them.
+    QStringList RecentItems() const {
+        QStringList items;
+        for (const QAction* item : Find<QMenu>("Recent1")->actions()) {
+            items.append(item->text());
+        }
+        return items;
+    }
+
+    void ChooseRecent(int index) {
+        QAction* item = Find<QMenu>("Recent1")->actions().value(index);
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(RecentProjectsTest, ListsTheLastProjectsAcrossRunsAndReadsThem) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    EXPECT_FALSE(Find<QMenu>("Recent1")->isEnabled());
+    Paint();
+    for (const char* name : {"one.xml", "two.xml", "one.xml"}) {
+        fileAnswer = InFolder(name);
+        ClickMenu("Save2");
+    }
+    EXPECT_EQ(RecentItems(), (QStringList{"&1 one.xml", "&2 two.xml"}));
+    EXPECT_EQ(Find<QMenu>("Recent1")->actions()[1]->toolTip(),
+              QDir::toNativeSeparators(InFolder("two.xml")));
+
+    Restart();
+    ASSERT_EQ(RecentItems(), (QStringList{"&1 one.xml", "&2 two.xml"}));
+    ChooseRecent(1);
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              "Project read from " + QDir::toNativeSeparators(InFolder("two.xml")));
+    EXPECT_EQ(form->ThePainting().PaintWidth, 320);
+    EXPECT_EQ(RecentItems(), (QStringList{"&1 two.xml", "&2 one.xml"}));
+}
+
+TEST_F(RecentProjectsTest, AProjectThatIsGoneIsTakenOffTheListWithAMessage) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
+    for (const char* name : {"kept.xml", "gone & lost.xml"}) {
+        fileAnswer = InFolder(name);
+        ClickMenu("Save2");
+    }
+    ASSERT_EQ(RecentItems(), (QStringList{"&1 gone && lost.xml", "&2 kept.xml"}));
+    ASSERT_TRUE(QFile::remove(InFolder("gone & lost.xml")));
+
+    MessageBoxAnswerer answerer;
+    ChooseRecent(0);
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_TRUE(answerer.texts[0].contains(QDir::toNativeSeparators(InFolder("gone & lost.xml"))))
+        << answerer.texts[0].toStdString();
+    EXPECT_EQ(RecentItems(), QStringList{"&1 kept.xml"});
+    Restart();
+    EXPECT_EQ(RecentItems(), QStringList{"&1 kept.xml"});
+}
+
+// Named on the command line, or dropped on the window, a project is read as Project > Read
+// reads it; a drop of anything but one project file is refused.
+TEST_F(RecentProjectsTest, AProjectFromOutsideIsReadAsProjectReadReadsIt) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
+    fileAnswer = InFolder("outside.xml");
+    ClickMenu("Save2");
+    form.reset();
+    WriteSettings(SettingsOf("Width=160\r\nHeight=96\r\n"));
+    OpenWindow();
+
+    form->OpenProjectFile(InFolder("outside.xml"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ThePainting().PaintWidth, 320);
+    EXPECT_EQ(Text("Label8"), "Size: 320 x 240 pixels");
+    EXPECT_EQ(RecentItems(), QStringList{"&1 outside.xml"});
+
+    const auto drop = [this](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &dropped);
+        QCoreApplication::processEvents();
+        return dropped.isAccepted();
+    };
+    ClickMenu("Default1"); // a painting of another size
+    ASSERT_EQ(form->ThePainting().PaintWidth, 288);
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(InFolder("outside.bmp"))}));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(InFolder("outside.xml")),
+                       QUrl::fromLocalFile(InFolder("outside.xml"))}));
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/outside.xml"))}));
+    EXPECT_EQ(form->ThePainting().PaintWidth, 288);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(InFolder("outside.xml"))}));
+    EXPECT_EQ(form->ThePainting().PaintWidth, 320);
+
+    // A file that cannot be read is reported with its name, and the window goes on.
+    MessageBoxAnswerer answerer;
+    form->OpenProjectFile(InFolder("missing.xml"));
+    QTest::qWait(50);
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_TRUE(answerer.texts[0].contains("missing.xml")) << answerer.texts[0].toStdString();
+    EXPECT_EQ(form->ThePainting().PaintWidth, 320);
 }

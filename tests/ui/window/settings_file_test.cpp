@@ -278,7 +278,7 @@ TEST_F(WindowTest, AFailedDefaultsLoadRestoresTheSectionAndTheRefresh) {
     Find<QCheckBox>("CBSaveExit")->setChecked(true);
     form->close();
     const QByteArray text = ReadSettings();
-    EXPECT_TRUE(text.endsWith(defaults)) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\n" + defaults + "[Window]\r\n")) << text.toStdString();
     EXPECT_EQ(text.count("Colour 1="), 2);
     EXPECT_TRUE(text.contains("\r\nColour 6=FF00FF\r\n[Defaults]\r\n"));
 }
@@ -313,8 +313,10 @@ TEST_F(WindowTest, UntickingSaveAtExitSticksAndSavesNothingElse) {
     Find<QCheckBox>("CBSaveExit")->setChecked(false);
     Find<QScrollBar>("GridSize")->setValue(9);
     form->close();
-    EXPECT_EQ(ReadSettings().toStdString(),
-              QByteArray(before).replace("Autosave=1", "Autosave=0").toStdString());
+    // The window's place follows in a section of its own, as it does whatever the option says.
+    EXPECT_TRUE(ReadSettings().startsWith(QByteArray(before).replace("Autosave=1", "Autosave=0") +
+                                          "[Window]\r\n"))
+        << ReadSettings().toStdString();
 
     form.reset();
     OpenWindow();

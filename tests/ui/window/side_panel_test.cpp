@@ -84,6 +84,30 @@ TEST_F(WindowTest, AClosedPanelWindowIsReplacedByANewOne) {
     EXPECT_EQ(shape->parentWidget(), second);
 }
 
+// Beside the main window, the panel leaves the painting in sight: on its right, or on its left
+// where the screen has no room on the right.
+TEST_F(WindowTest, APanelWindowOpensBesideThePainting) {
+    const QRect screen = form->screen()->availableGeometry();
+    const int mainWidth = form->frameGeometry().width();
+    const struct {
+        int mainWindowLeft;
+        bool right;
+    } cases[] = {{20, true}, {screen.right() + 1 - mainWidth, false}};
+    for (const auto& c : cases) {
+        form.reset();
+        WriteSettings("");
+        OpenWindow();
+        form->move(c.mainWindowLeft, 30);
+        QTest::mouseClick(Find<QWidget>("ShapeCtrlBtn"), Qt::LeftButton);
+        const QRect panel = OpenPanelWindows(*form).front()->frameGeometry();
+        const QRect main = form->frameGeometry();
+        EXPECT_FALSE(panel.intersects(main)) << c.right;
+        EXPECT_EQ(panel.left() > main.right(), c.right);
+        EXPECT_EQ(panel.top(), main.top());
+        EXPECT_TRUE(screen.contains(panel));
+    }
+}
+
 TEST_F(WindowTest, APanelWindowReopensWhereItWasPutAndStaysOnTheScreen) {
     QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
     FloatingWindow* first = OpenPanelWindows(*form).front();
@@ -91,7 +115,14 @@ TEST_F(WindowTest, APanelWindowReopensWhereItWasPutAndStaysOnTheScreen) {
     first->close();
     FreeClosedWindows();
 
+    // Each panel has its own place: one not yet put anywhere opens beside the painting.
     QTest::mouseClick(Find<QWidget>("ManualCtrlBtn"), Qt::LeftButton);
+    FloatingWindow* manual = OpenPanelWindows(*form).front();
+    EXPECT_GT(manual->pos().x(), form->frameGeometry().right());
+    manual->close();
+    FreeClosedWindows();
+
+    QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
     FloatingWindow* second = OpenPanelWindows(*form).front();
     EXPECT_EQ(second->pos(), QPoint(40, 50));
 

@@ -73,6 +73,26 @@ TEST_F(WindowTest, TheStatusBarSaysWhereAFileWent) {
     }
 }
 
+// The size panels set the size of the next painting; the one shown keeps its own until
+// "Create painting", which the status bar says.
+TEST_F(WindowTest, TheStatusBarTellsTheSizeOfTheNextPainting) {
+    Type(Find<QSpinBox>("HorSpin"), 320);
+    EXPECT_EQ(StatusText(*form), "") << "nothing shown yet";
+    Type(Find<QSpinBox>("VerSpin"), 240);
+    QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
+
+    Type(Find<QSpinBox>("HorSpin"), 480);
+    EXPECT_EQ(StatusText(*form), "The painting shown is still 320 x 240 pixels; Create painting "
+                                 "makes the new size, 480 x 240.");
+    EXPECT_EQ(Text("Label8"), "Size: 480 x 240 pixels");
+    Choose(Find<QComboBox>("PlateBox"), 1); // 32 x 32 studs, one plate
+    EXPECT_EQ(StatusText(*form), "The painting shown is still 320 x 240 pixels; Create painting "
+                                 "makes the new size, 32 x 32.");
+    Type(Find<QSpinBox>("HorSpin"), 320);
+    Type(Find<QSpinBox>("VerSpin"), 240);
+    EXPECT_EQ(StatusText(*form), "") << "the size shown again";
+}
+
 // With the baseplate sizes and the fresh-install grid and pen, the painting was one solid
 // square, unexplained.
 TEST_F(WindowTest, ASolidPaintingSaysWhichParameterToLower) {

@@ -151,7 +151,8 @@ TEST_F(WindowTest, AboutShowsTheProductLineAndClosesOnAClickOnThePicture) {
     ClickMenu("About1");
     FloatingWindow* about = OpenWindowTitled(*form, "About Brastelin");
     ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->size(), QSize(375, 87));
+    EXPECT_EQ(about->width(), 375);
+    EXPECT_EQ(about->findChild<QLabel*>("AboutImg")->geometry(), QRect(0, 0, 375, 87));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // the main window stays usable
 
     const struct {
@@ -180,6 +181,45 @@ TEST_F(WindowTest, AboutShowsTheProductLineAndClosesOnAClickOnThePicture) {
     EXPECT_FALSE(about->isVisible());
 }
 
+// Under the banner: the licence, the Qt the program runs on, and ways to close the window
+// besides a click on the picture.
+TEST_F(WindowTest, AboutNamesTheLicenceAndQtAndClosesWithCloseOrEsc) {
+    const std::function<void(FloatingWindow&)> closers[] = {
+        [](FloatingWindow& about) {
+            QTest::mouseClick(about.findChild<QPushButton*>("AboutCloseBtn"), Qt::LeftButton);
+        },
+        [](FloatingWindow& about) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
+    };
+    for (const auto& close : closers) {
+        ClickMenu("About1");
+        FloatingWindow* about = OpenWindowTitled(*form, "About Brastelin");
+        ASSERT_NE(about, nullptr);
+        const QString licence = about->findChild<QLabel*>("LicenceLabel")->text();
+        EXPECT_TRUE(licence.contains("Licence: proprietary")) << licence.toStdString();
+        EXPECT_EQ(about->findChild<QLabel*>("QtVersionLabel")->text(),
+                  QStringLiteral("Runs on Qt %1.").arg(qVersion()));
+        for (const char* name : {"LicenceLabel", "QtVersionLabel", "AboutQtBtn", "AboutCloseBtn"}) {
+            auto* part = about->findChild<QWidget*>(name);
+            EXPECT_TRUE(about->rect().contains(QRect(part->mapTo(about, QPoint()), part->size())))
+                << name;
+        }
+        close(*about);
+        EXPECT_FALSE(about->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ClickMenu("About1");
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(
+        OpenWindowTitled(*form, "About Brastelin")->findChild<QPushButton*>("AboutQtBtn"),
+        Qt::LeftButton);
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_TRUE(answerer.texts[0].contains(qVersion()));
+}
+
 // About keeps its own window: the side buttons still address the panel window opened before.
 TEST_F(WindowTest, APanelWindowOpenedBeforeAboutStaysTheOneTheSideButtonsAddress) {
     QTest::mouseClick(Find<QWidget>("SizeCtrlBtn"), Qt::LeftButton);
@@ -195,7 +235,6 @@ TEST_F(WindowTest, APanelWindowOpenedBeforeAboutStaysTheOneTheSideButtonsAddress
     EXPECT_EQ(panelWindow->windowTitle(), "Manual size");
     EXPECT_EQ(panelWindow->size(), Find<QWidget>("ManualPanel")->size());
     EXPECT_EQ(about->windowTitle(), "About Brastelin");
-    EXPECT_EQ(about->size(), QSize(375, 87));
     EXPECT_TRUE(about->isVisible());
 
     // Closing About leaves the panel window as it was.

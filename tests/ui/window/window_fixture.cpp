@@ -19,7 +19,8 @@ void WindowTest::OpenWindow() {
                             dialog.directory().absolutePath(),
                             dialog.acceptMode() == QFileDialog::AcceptSave,
                             dialog.fileMode() == QFileDialog::ExistingFile,
-                            dialog.defaultSuffix()};
+                            dialog.defaultSuffix(),
+                            QFileInfo(dialog.selectedFiles().value(0)).fileName()};
         return fileAnswer;
     });
     form->show();

@@ -61,6 +61,7 @@ protected:
         bool saves = false;
         bool existingOnly = false;
         QString extension;
+        QString proposed; // the file name it offers
     };
     std::optional<AskedDialog> asked;
 };
