@@ -50,9 +50,10 @@ constexpr ParameterControl Bar(const char* name, int32_t S::*held, Range limits,
     return {name, held, ShapePanel, limits, pageStep, nullptr, labelName, says, firstTypeOnly, tip};
 }
 
-// Every check box stands on GenPanel.
-constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip) {
-    return {name, held, GenPanel, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
+// A check box stands on GenPanel unless it belongs with the shape parameters.
+constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip,
+                               ParameterPlace place = GenPanel) {
+    return {name, held, place, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
 }
 
 QString GridCaption(const S& s, uint8_t) {
@@ -118,6 +119,11 @@ const ParameterControl Table[] = {
     // RatioBar, Label7: "Division: 3.0", how unevenly an area is cut.
     Bar("RatioBar", &S::RatioBar, RatioBarRange, 1, "Label7", DivisionCaption,
         "Division ratio of left and right part (and upper vs. lower)", true),
+    // CBKeepLayout: a parameter change paints the painting's seed again, not a new one.
+    Box("CBKeepLayout", &S::CBKeepLayout, " Keep layout",
+        "A changed parameter makes the painting again from its seed, so the layout stays as far "
+        "as the parameters allow",
+        ShapePanel),
 
     // HorSpin, VerSpin: the painting's width and height in pixels.
     Spin("HorSpin", &S::HorSpin, ManualPanel, ManualSizeRange, 16,
@@ -134,7 +140,8 @@ const ParameterControl Table[] = {
     Box("CBSaveExit", &S::CBSaveExit, " Save settings at exit",
         "Keep these settings for the next start"),
     Box("CBRandom", &S::CBRandom, " Randomise at start",
-        "A new random division each time, not the next of a series"),
+        "A new seed for the first painting of every start; off, every start makes the same "
+        "series of paintings"),
     Box("CBDefaults", &S::CBDefaults, " Start with default settings",
         "Start from the defaults section of the settings file"),
     Box("CBEdge", &S::CBEdge, " Draw edge line", "Keep the line around the painting's edge"),
