@@ -34,6 +34,7 @@ bench: build
 	./build/dev/bench/brastelin_edit_bench
 	./build/dev/bench/brastelin_view_bench
 	./build/dev/bench/brastelin_batch_bench
+	./build/dev/bench/brastelin_variations_bench
 
 # The Debian package, built from the dev tree and checked by lintian (warnings fail the target).
 package: build

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,8 +35,9 @@ void HundredPaintings(benchmark::State& state) {
     const std::vector<std::string_view> arguments{
         "--count", "100", "--size", "1200x800", "--seed", "1", "--jobs", jobs, "--bmp", file};
     const RenderOptions options = ParseRenderOptions(arguments);
+    std::ostream nowhere(nullptr); // the paintings' lines are no part of the figure
     for (auto _ : state) {
-        RenderPaintings(options);
+        RenderPaintings(options, nowhere);
     }
     std::filesystem::remove_all(folder);
 }

@@ -23,7 +23,6 @@ void CreatePainting(benchmark::State& state, PaintSettings settings, int paintTy
     painting->PaintHeight = static_cast<int32_t>(state.range(1));
     painting->GridStep = GridStepOf(settings);
     painting->PaintType = static_cast<uint8_t>(paintType);
-    settings.CBRandom = false; // a fixed sequence: every run measures the same paintings
     RandomSource random(1);
     for (auto _ : state) {
         StartBrastelin(*painting, settings, random);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 
 namespace brastelin::bench {
 
@@ -11,7 +12,7 @@ namespace {
 
 // Remembers the median CPU and wall-clock times of every benchmark (or its one time when it is
 // not repeated). CPU time, so that other work on a busy machine counts as little as it can;
-// wall-clock time for work spread over threads.
+// wall-clock time for work spread over threads, and always for a case that asks for real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -25,6 +26,9 @@ public:
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             // The name without the repetition count: "Type1Fresh/1200/800".
             const std::string name = run.run_name.function_name + '/' + run.run_name.args;
+            if (run.run_name.time_type == "real_time") {
+                realTimeCases_.insert(name);
+            }
             if (median || !cpuSeconds_.contains(name)) {
                 cpuSeconds_[name] = run.GetAdjustedCPUTime() / unit;
                 realSeconds_[name] = run.GetAdjustedRealTime() / unit;
@@ -37,7 +41,8 @@ public:
     }
 
     double Seconds(const std::string& name, bool wallClock) const {
-        const auto& seconds = wallClock ? realSeconds_ : cpuSeconds_;
+        const auto& seconds =
+            wallClock || realTimeCases_.contains(name) ? realSeconds_ : cpuSeconds_;
         const auto found = seconds.find(name);
         return found == seconds.end() ? 0 : found->second;
     }
@@ -51,6 +56,7 @@ public:
 private:
     std::map<std::string, double> cpuSeconds_;
     std::map<std::string, double> realSeconds_;
+    std::set<std::string> realTimeCases_;
     std::map<std::string, benchmark::Counter> counters_;
 };
 
@@ -88,8 +94,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets
             if (!header) {
                 std::printf("\n%-34s %10s %10s %7s %7s\n",
                             speedUps ? "speed-up (median wall-clock time)"
-                                     : "ratio to the fill (median CPU time)",
-                            "case ms", speedUps ? "base ms" : "fill ms", "ratio", "target");
+                                     : "ratio to the baseline (median time)",
+                            "case ms", "base ms", "ratio", "target");
                 header = true;
             }
             // A speed-up is the baseline's time over the case's, and must reach its target.

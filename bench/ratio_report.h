@@ -35,8 +35,9 @@ struct CounterTarget {
 inline constexpr const char* PlatesPerBound = "PlatesPerLowerBound";
 
 // Runs the registered benchmarks, repeated, and prints the ratios of the median CPU times
-// (wall-clock times for speed-ups) after the usual table, then the counters beside their targets.
-// Benchmarks never fail a build: the answer is 0 whatever the figures.
+// (wall-clock times for speed-ups, and for cases that use real time) after the usual table, then
+// the counters beside their targets. Benchmarks never fail a build: the answer is 0 whatever the
+// figures.
 int RunWithRatios(int argc, char** argv, const std::vector<RatioTarget>& targets,
                   const std::vector<CounterTarget>& counters = {});
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -69,7 +70,11 @@ void ParameterChange(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
     SetPaintingSize(width, height);
-    Control<QCheckBox>("CBRandom")->setChecked(false); // the same paintings in every run
+    // The same paintings in every run: those of one seed, kept through the changes.
+    Control<QCheckBox>("CBKeepLayout")->setChecked(true);
+    auto* seed = Control<QLineEdit>("SeedEdit");
+    seed->setText(QStringLiteral("1"));
+    emit seed->returnPressed();
     QScrollBar* grid = Control<QScrollBar>("GridSize");
     const std::array<int, 2> values{
         grid->value(), grid->value() == grid->maximum() ? grid->value() - 1 : grid->value() + 1};

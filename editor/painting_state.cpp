@@ -31,6 +31,7 @@ PaintingState StateOf(const Painting& p, const PaintSettings& settings) {
                          p.PaintWidth,
                          p.PaintHeight,
                          p.PaintType,
+                         p.Seed,
                          settings};
 }
 
@@ -41,6 +42,7 @@ PaintSettings WithOptionsOf(PaintSettings painting, const PaintSettings& options
     painting.CBRandom = options.CBRandom;
     painting.CBDefaults = options.CBDefaults;
     painting.CBGrid = options.CBGrid;
+    painting.CBKeepLayout = options.CBKeepLayout;
     return painting;
 }
 
@@ -54,6 +56,7 @@ void RestoreState(Painting& p, const PaintingState& state) {
     p.PaintHeight = state.PaintHeight;
     p.GridStep = GridStepOf(state.Settings);
     p.PaintType = state.PaintType;
+    p.Seed = state.Seed;
     // The redraw takes the pen colour from the palette, as the colouring that made it did.
     RedrawPainting(p, state.Settings);
 }

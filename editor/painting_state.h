@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brastelin {
@@ -23,6 +24,7 @@ struct PaintingState {
     int32_t PaintWidth = 0;
     int32_t PaintHeight = 0;
     uint8_t PaintType = 1;
+    std::optional<uint64_t> Seed;
     PaintSettings Settings;
 
     size_t Bytes() const;
@@ -31,8 +33,9 @@ struct PaintingState {
 PaintingState StateOf(const Painting& painting, const PaintSettings& settings);
 
 // The parameters a painting was made with, and the program's options as `options` holds them:
-// automatic start and refresh, saving at exit, randomising, the defaults at start and cutting to
-// the grid belong to the user, not to a painting, so a painting coming back leaves them alone.
+// automatic start and refresh, saving at exit, randomising, the defaults at start, cutting to the
+// grid and keeping the layout belong to the user, not to a painting, so a painting coming back
+// leaves them alone.
 PaintSettings WithOptionsOf(PaintSettings painting, const PaintSettings& options);
 
 // Makes the state the painting on show: its model, and its picture drawn anew at its size.

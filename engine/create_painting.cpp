@@ -3,10 +3,13 @@
 #include "engine/alt_division.h"
 #include "engine/division.h"
 #include "engine/painting.h"
+#include "engine/random_source.h"
 
 namespace brastelin {
 
-bool StartBrastelin(Painting& painting, const PaintSettings& settings, RandomSource& random) {
+namespace {
+
+bool MakeOfType(Painting& painting, const PaintSettings& settings, RandomSource& random) {
     if (painting.PaintType == 1) {
         MakeBrastelin(painting, settings, random);
         return true;
@@ -15,6 +18,25 @@ bool StartBrastelin(Painting& painting, const PaintSettings& settings, RandomSou
         return MakeAltBrastelin(painting, settings, random);
     }
     return false;
+}
+
+} // namespace
+
+bool StartBrastelin(Painting& painting, const PaintSettings& settings, RandomSource& random) {
+    const bool created = MakeOfType(painting, settings, random);
+    if (created) {
+        painting.Seed.reset();
+    }
+    return created;
+}
+
+bool StartBrastelin(Painting& painting, const PaintSettings& settings, uint64_t seed) {
+    RandomSource random(seed);
+    const bool created = MakeOfType(painting, settings, random);
+    if (created) {
+        painting.Seed = seed;
+    }
+    return created;
 }
 
 } // namespace brastelin

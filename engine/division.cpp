@@ -83,9 +83,6 @@ int32_t DivisionSlots(int32_t depth) {
 
 void DivideFourWay(Painting& p, const PaintSettings& settings, RandomSource& random) {
     const int32_t h = HalfPen(settings);
-    if (settings.CBRandom) {
-        random.Reseed();
-    }
     const SplitRules rules = SplitRulesOf(settings, p);
     std::fill(p.Areas.begin() + 1, p.Areas.end(), EmptyArea);
     std::fill(p.AreaSizes.begin() + 1, p.AreaSizes.end(), 0);

@@ -32,10 +32,12 @@ struct PaintSettings {
     bool CBMerge = false;    // merge aligned neighbours before colouring
     bool CBAutoStart = true; // paint at the end of start-up
     bool CBSaveExit = true;  // save the settings at exit
-    bool CBRandom = true;    // reseed before every type-1 division
+    bool CBRandom = true;    // the first seed of a run is new, not the same on every run
     bool CBDefaults = true;  // also load the defaults at start-up
     bool CBEdge = false;     // keep the border line of the painting
     bool CBGrid = false;     // cuts snap to the grid step
+    // A parameter change paints the painting's own seed again rather than a new one.
+    bool CBKeepLayout = false;
 
     bool operator==(const PaintSettings&) const = default;
 };

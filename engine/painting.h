@@ -5,6 +5,7 @@
 #include "engine/rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brastelin {
@@ -28,6 +29,9 @@ struct Painting {
     int32_t PaintHeight = 0;
     int32_t GridStep = 32;
     uint8_t PaintType = 1;
+    // The seed the division was made from, which with the same parameters makes the same
+    // painting again; none for a painting read from a project that kept no seed.
+    std::optional<uint64_t> Seed;
 
     // Colour of the outline pen: the line colour as the last colouring of either painting type
     // found it; a changed swatch reaches the outlines only with the next colouring. Opaque like

@@ -20,18 +20,14 @@ uint64_t RotateLeft(uint64_t x, int k) {
 } // namespace
 
 RandomSource::RandomSource() {
-    Reseed();
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    Seed(static_cast<uint64_t>(ticks));
 }
 
 void RandomSource::Seed(uint64_t seed) {
     for (uint64_t& word : state_) {
         word = SplitMix64(seed);
     }
-}
-
-void RandomSource::Reseed() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Seed(static_cast<uint64_t>(ticks));
 }
 
 uint64_t RandomSource::Next() {
@@ -62,6 +58,10 @@ int32_t RandomSource::Draw(int32_t bound) {
         }
     }
     return static_cast<int32_t>(m >> 32);
+}
+
+RandomSource SeedSeries(bool randomise) {
+    return randomise ? RandomSource() : RandomSource(0);
 }
 
 } // namespace brastelin

@@ -8,7 +8,8 @@
 namespace brastelin {
 
 // A painting of the first type made from a fixed seed, so the program's own pictures (icon,
-// banner, the painter's portrait) look the same on every run. Randomise is ignored.
-Painting SeededPainting(PaintSettings settings, int32_t width, int32_t height, uint64_t seed);
+// banner, the painter's portrait) look the same on every run.
+Painting SeededPainting(const PaintSettings& settings, int32_t width, int32_t height,
+                        uint64_t seed);
 
 } // namespace brastelin

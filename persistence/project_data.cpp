@@ -39,6 +39,7 @@ ProjectData ProjectDataOf(const Painting& painting, const PaintSettings& setting
     project.Horz = RoundHalfEven(settings.HorSpin);
     project.Vert = RoundHalfEven(settings.VerSpin);
     project.Baseplate = settings.PlateBox;
+    project.Seed = painting.Seed;
     project.Areas.reserve(static_cast<size_t>(painting.AreaCount));
     for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {
         project.Areas.push_back(ProjectArea{painting.Areas[slot], painting.AreaSizes[slot],
@@ -73,6 +74,7 @@ void ApplyProject(const ProjectData& project, Painting& painting, PaintSettings&
     settings.VerSpin = ManualSizeRange.Fit(project.Vert);
     settings.CBMerge = false;
     painting.GridStep = GridStepOf(settings);
+    painting.Seed = project.Seed;
 
     painting.AreaCount = static_cast<int32_t>(project.Areas.size());
     for (int32_t slot = 1; slot <= painting.AreaCount; ++slot) {

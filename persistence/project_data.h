@@ -4,6 +4,7 @@
 #include "persistence/colour_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace brastelin {
@@ -42,6 +43,8 @@ struct ProjectData {
     int32_t Horz = 0;
     int32_t Vert = 0;
     int32_t Baseplate = 0;
+    // The painting's seed; older files, and paintings without one, have none.
+    std::optional<uint64_t> Seed;
     // Slot i + 1 of the area table.
     std::vector<ProjectArea> Areas;
 

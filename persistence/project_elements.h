@@ -36,6 +36,10 @@ inline constexpr std::array<ValueElement, 25> ValueElements{{
     {"baseplate", &P::Baseplate},
 }};
 
+// The painting's seed, after the value elements: optional, since readers of the format pass
+// over children they do not know and older files lack it.
+inline constexpr std::string_view SeedElement = "seed";
+
 // The names of an area's six values, in the order they are written and read.
 inline constexpr std::array<std::string_view, 6> AreaValueNames{"left",   "top",  "right",
                                                                 "bottom", "size", "color"};

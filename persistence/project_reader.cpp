@@ -41,6 +41,7 @@ public:
         }
         RequireSide("width", project.Width);
         RequireSide("height", project.Height);
+        ReadSeed(root, project);
         ReadAreas(Child(root, "areas"), project);
         RequireNoOverlap(project);
         return project;
@@ -130,14 +131,22 @@ private:
         }
     }
 
-    // The first child element of that name, in any case.
-    pugi::xml_node Child(pugi::xml_node parent, std::string_view name) const {
+    // The first child element of that name, in any case, or none.
+    static pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name) {
         for (pugi::xml_node child : parent.children()) {
             if (child.type() == pugi::node_element && SameNameIgnoringCase(child.name(), name)) {
                 return child;
             }
         }
-        Fail("the element " + Tag(name) + " is missing");
+        return {};
+    }
+
+    pugi::xml_node Child(pugi::xml_node parent, std::string_view name) const {
+        const pugi::xml_node child = FindChild(parent, name);
+        if (!child) {
+            Fail("the element " + Tag(name) + " is missing");
+        }
+        return child;
     }
 
     // All of a value element's text: a comment or a CDATA section may split it into pieces.
@@ -178,6 +187,20 @@ private:
             }
         } else {
             project.Edge = EdgeOf(TextOf(node), where);
+        }
+    }
+
+    // A file without a seed is as sound as one with it.
+    void ReadSeed(pugi::xml_node root, ProjectData& project) const {
+        const pugi::xml_node node = FindChild(root, SeedElement);
+        if (!node) {
+            return;
+        }
+        const std::string text = TextOf(node);
+        project.Seed = ParseSeed(text);
+        if (!project.Seed) {
+            Fail(Tag(SeedElement) + " holds " + Quoted(text) +
+                 "; a seed is a whole number from 0 to " + std::to_string(UINT64_MAX));
         }
     }
 

@@ -58,6 +58,9 @@ std::string ProjectText(const ProjectData& project) {
     for (const ValueElement& element : ValueElements) {
         AddLine(text, 1, Element(element.Name, ValueText(element, project)));
     }
+    if (project.Seed) {
+        AddLine(text, 1, Element(SeedElement, std::to_string(*project.Seed)));
+    }
     if (project.Areas.empty()) {
         AddLine(text, 1, "<areas>\r</areas>");
     } else {

@@ -7,9 +7,9 @@
 
 namespace brastelin {
 
-// The project file's text: the XML declaration, `dataset` with its 25 value elements and
-// `areas`, indented by two blanks a level, every line ending in CR LF; an `areas` without
-// children holds a single CR.
+// The project file's text: the XML declaration, `dataset` with its 25 value elements, the seed
+// when the painting has one, and `areas`, indented by two blanks a level, every line ending in CR
+// LF; an `areas` without children holds a single CR.
 std::string ProjectText(const ProjectData& project);
 
 // Writes the project to the file, replacing it atomically; throws FileError naming the file.

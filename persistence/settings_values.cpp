@@ -14,11 +14,13 @@ namespace brastelin {
 namespace {
 
 // A parameter key and the field it fills. Whole numbers are scroll positions or item indices,
-// spin values are doubles, flags are check boxes.
+// spin values are doubles, flags are check boxes. A key newer than the files already written
+// is missing from them, and from every [Defaults] written by hand, by no fault of the user's.
 struct ParameterKey {
     std::string_view Name;
     std::variant<int32_t PaintSettings::*, double PaintSettings::*, bool PaintSettings::*> Field;
     Range Limits{0, 0};
+    bool Newer = false;
 };
 
 using S = PaintSettings;
@@ -51,6 +53,7 @@ constexpr ParameterKey ParameterKeys[] = {
     {"Randomise", &S::CBRandom},
     {"Remove edge", &S::CBEdge},
     {"Start defaults", &S::CBDefaults},
+    {"Keep layout", &S::CBKeepLayout, {0, 0}, true},
 };
 
 std::string ColourKey(int n) {
@@ -68,6 +71,8 @@ class StoredValues {
 public:
     StoredValues(const IniFile::Section& values, std::vector<std::string>& fallbackKeys)
         : values_(values), fallbackKeys_(fallbackKeys) {}
+
+    bool Has(std::string_view key) const { return values_.Read(key).has_value(); }
 
     std::optional<int32_t> Number(std::string_view key) const {
         const auto text = values_.Read(key);
@@ -92,6 +97,9 @@ private:
 };
 
 void ReadParameter(const StoredValues& values, const ParameterKey& key, PaintSettings& paint) {
+    if (key.Newer && !values.Has(key.Name)) {
+        return;
+    }
     const auto number = values.Number(key.Name);
     if (!number) {
         return;

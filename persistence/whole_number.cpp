@@ -1,5 +1,7 @@
 #include "persistence/whole_number.h"
 
+#include "persistence/ascii_text.h"
+
 #include <charconv>
 
 namespace brastelin {
@@ -50,6 +52,10 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
     }
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(*value))
                     : static_cast<int32_t>(*value);
+}
+
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    return ParseDigits(TrimmedOf(text, " \t\r\n"), 10, UINT64_MAX);
 }
 
 } // namespace brastelin

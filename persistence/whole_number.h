@@ -12,4 +12,9 @@ namespace brastelin {
 // decimal must fit. Anything else gives no value.
 std::optional<int32_t> ParseWholeNumber(std::string_view text);
 
+// A painting's seed as typed, or as a project holds it: decimal digits from 0 to
+// 18446744073709551615, with blanks and line breaks around them allowed. Anything else gives
+// no value.
+std::optional<uint64_t> ParseSeed(std::string_view text);
+
 } // namespace brastelin

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         fonts.emplace(noArguments, argv);
     }
     try {
-        RenderPaintings(options);
+        RenderPaintings(options, std::cout);
     } catch (const std::exception& error) {
         std::cerr << "brastelin-render: " << error.what() << "\n";
         return 1;

@@ -8,8 +8,8 @@ namespace brastelin {
 struct Painting;
 
 // Makes paintings 1 .. count and writes them on `jobs` threads. The paintings are made one at
-// a time and in order, each from the random numbers the one before left, so each is the
-// painting one job makes; each job writes a copy of its own while the next is made, so at most
+// a time and in order, each from the seed handed out next, so each is the painting one job
+// makes; each job writes a copy of its own while the next is made, so at most
 // jobs + 1 paintings are held at once. One job makes and writes each painting in turn on the
 // calling thread.
 //

@@ -21,9 +21,14 @@
 #include "tools/render_exports.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace brastelin {
 
@@ -54,6 +59,35 @@ std::filesystem::path OutputFile(const std::filesystem::path& file, int32_t numb
     return numbered;
 }
 
+// The jobs finish their paintings in any order; the lines are printed in the order of the
+// paintings, each once its files are written. Those of paintings written after one that failed
+// are printed at the end.
+class OrderedLines {
+public:
+    explicit OrderedLines(std::ostream& out) : out_(out) {}
+    ~OrderedLines() {
+        for (const auto& [number, line] : waiting_) {
+            out_ << line << std::endl;
+        }
+    }
+
+    void Add(int32_t number, std::string line) {
+        const std::lock_guard lock(mutex_);
+        waiting_.emplace(number, std::move(line));
+        for (auto next = waiting_.begin(); next != waiting_.end() && next->first == printed_ + 1;
+             next = waiting_.erase(next)) {
+            out_ << next->second << std::endl;
+            ++printed_;
+        }
+    }
+
+private:
+    std::ostream& out_;
+    std::mutex mutex_;
+    std::map<int32_t, std::string> waiting_;
+    int32_t printed_ = 0;
+};
+
 } // namespace
 
 std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t number,
@@ -69,7 +103,15 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
     return numbered;
 }
 
-void RenderPaintings(const RenderOptions& options) {
+std::string PaintingLine(uint64_t seed, const std::vector<std::filesystem::path>& files) {
+    std::string line = "seed " + std::to_string(seed) + ":";
+    for (const std::filesystem::path& file : files) {
+        line += " " + file.string();
+    }
+    return line;
+}
+
+void RenderPaintings(const RenderOptions& options, std::ostream& report) {
     const IniFile file = SettingsOf(options);
     const SettingsLoad load = ReadSettingsValues(file, options.Section);
     if (!load.Error.empty()) {
@@ -94,21 +136,19 @@ void RenderPaintings(const RenderOptions& options) {
     if (options.CutToGrid) {
         settings.CBGrid = true;
     }
-    RandomSource random;
-    if (options.Seed) {
-        // "Randomise" would reseed the first type from the clock and undo the seed.
-        random.Seed(*options.Seed);
-        settings.CBRandom = false;
-    }
+    RandomSource series = SeedSeries(settings.CBRandom);
     if (project) {
         // As the window reads a project: the painting as saved, drawn anew. It is one painting,
         // so its settings are in place before any job writes.
         ApplyProject(*project, *painting, settings);
     }
-    const auto make = [&](int32_t) -> const Painting& {
+    const auto make = [&](int32_t number) -> const Painting& {
+        // --seed N makes the paintings of N, N + 1, ..., so each can be made again alone.
+        const uint64_t seed =
+            options.Seed ? *options.Seed + static_cast<uint64_t>(number - 1) : NewSeed(series);
         if (project) {
             RedrawPainting(*painting, settings);
-        } else if (!StartBrastelin(*painting, settings, random)) {
+        } else if (!StartBrastelin(*painting, settings, seed)) {
             throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
                                      " cannot be made at " + std::to_string(size.Width) + " x " +
                                      std::to_string(size.Height) + " pixels with pen width " +
@@ -118,19 +158,23 @@ void RenderPaintings(const RenderOptions& options) {
         RunEditScript(*painting, settings, options.Edits);
         return *painting;
     };
+    OrderedLines lines(report);
     const auto write = [&](int32_t number, const Painting& made) {
+        std::vector<std::filesystem::path> written;
+        const auto output = [&](const std::filesystem::path& file) {
+            written.push_back(OutputFile(file, number, options.Count));
+            return written.back();
+        };
         if (options.BitmapFile) {
-            WriteBitmapFile(OutputFile(*options.BitmapFile, number, options.Count),
-                            made.PaintBitmap);
+            WriteBitmapFile(output(*options.BitmapFile), made.PaintBitmap);
         }
         if (options.ProjectFile) {
-            WriteProjectFile(OutputFile(*options.ProjectFile, number, options.Count),
-                             ProjectDataOf(made, settings));
+            WriteProjectFile(output(*options.ProjectFile), ProjectDataOf(made, settings));
         }
-        WriteExports(options.Exports, made, settings.PlateBox, bricks,
-                     [&](const std::filesystem::path& file) {
-                         return OutputFile(file, number, options.Count);
-                     });
+        WriteExports(options.Exports, made, settings.PlateBox, bricks, output);
+        if (!project) {
+            lines.Add(number, PaintingLine(made.Seed.value_or(0), written));
+        }
     };
     const int32_t jobs =
         options.Jobs > 0 ? options.Jobs

@@ -2,7 +2,11 @@
 
 #include "tools/render_options.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace brastelin {
 
@@ -11,9 +15,14 @@ namespace brastelin {
 std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t number,
                                    int32_t count);
 
+// What the tool says of a painting it made, so the one liked can be made again:
+// "seed 482019374: out/p-07.bmp out/p-07.xml".
+std::string PaintingLine(uint64_t seed, const std::vector<std::filesystem::path>& files);
+
 // Makes the paintings the options ask for, or takes the one of the project to read, and writes
-// their files, creating missing folders. Throws std::runtime_error (FileError and the project
-// reader's FileFormatError among them) with a text that names what failed.
-void RenderPaintings(const RenderOptions& options);
+// their files, creating missing folders; each painting made is reported by its line. Throws
+// std::runtime_error (FileError and the project reader's FileFormatError among them) with a text
+// that names what failed.
+void RenderPaintings(const RenderOptions& options, std::ostream& report);
 
 } // namespace brastelin

@@ -36,7 +36,6 @@ std::unique_ptr<Painting> NewPainting(const Round& r, PaintSettings& settings,
                                       RandomSource& random) {
     settings.WidthBar = r.pen;
     settings.CBEdge = r.edge;
-    settings.CBRandom = false;
     settings.GridSize = 2 + random.Draw(6);
     settings.IterBar = 2 + random.Draw(3);
     settings.MinBar = 1 + random.Draw(10);

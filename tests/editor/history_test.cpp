@@ -24,6 +24,7 @@ struct Seen {
     std::vector<int32_t> AreaColours;
     PaletteColours Palette;
     int32_t PaintWidth, PaintHeight, GridStep, PaintType;
+    std::optional<uint64_t> Seed;
     Bitmap32 Picture;
 
     explicit Seen(const Painting& p)
@@ -31,13 +32,13 @@ struct Seen {
           AreaSizes(p.AreaSizes.begin(), p.AreaSizes.begin() + p.AreaCount + 1),
           AreaColours(p.AreaColours.begin(), p.AreaColours.begin() + p.AreaCount + 1),
           Palette(p.Palette), PaintWidth(p.PaintWidth), PaintHeight(p.PaintHeight),
-          GridStep(p.GridStep), PaintType(p.PaintType), Picture(p.PaintBitmap) {}
+          GridStep(p.GridStep), PaintType(p.PaintType), Seed(p.Seed), Picture(p.PaintBitmap) {}
 
     bool operator==(const Seen& other) const {
         return Areas == other.Areas && AreaSizes == other.AreaSizes &&
                AreaColours == other.AreaColours && Palette == other.Palette &&
                PaintWidth == other.PaintWidth && PaintHeight == other.PaintHeight &&
-               GridStep == other.GridStep && PaintType == other.PaintType &&
+               GridStep == other.GridStep && PaintType == other.PaintType && Seed == other.Seed &&
                Picture == other.Picture;
     }
 };
@@ -197,7 +198,6 @@ TEST_P(PaintingSteps, GoBackAndForthWithTheirEditsAndParameters) {
     parameters.WidthBar = c.pen;
     parameters.CBEdge = c.edge;
     parameters.GridSize = 4;
-    parameters.CBRandom = false;
     History history;
 
     std::vector<Seen> states;
@@ -219,8 +219,9 @@ TEST_P(PaintingSteps, GoBackAndForthWithTheirEditsAndParameters) {
     p.GridStep = GridStepOf(parameters);
     ASSERT_TRUE(StartBrastelin(p, parameters, random));
     record();
+    // A painting of a seed: the seed comes back with it.
     newPainting(StepKind::NewPainting, parameters,
-                [&] { ASSERT_TRUE(StartBrastelin(p, parameters, random)); });
+                [&] { ASSERT_TRUE(StartBrastelin(p, parameters, 4242u)); });
     const Rect first = p.Areas[1];
     ASSERT_EQ(Recolor(p, history, parameters, ColourBlack, first.Left + 7, first.Top + 7),
               EditResult::Changed);

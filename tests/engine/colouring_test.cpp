@@ -93,7 +93,6 @@ TEST(PostProcess, SortsTheAreasBySurfaceAndColoursThemByShares) {
     for (const ColourShares& shares : shareSets) {
         for (bool merge : {false, true}) {
             PaintSettings s;
-            s.CBRandom = false;
             s.IterBar = 5;
             s.GridSize = 5;
             s.MinBar = 2;
@@ -121,7 +120,6 @@ TEST(PostProcess, SortsTheAreasBySurfaceAndColoursThemByShares) {
 
 TEST(PostProcess, RecolouringKeepsTheDivisionAndItsLiveAreas) {
     PaintSettings s;
-    s.CBRandom = false;
     s.IterBar = 4;
     auto p = MakePainting(800, 600, s);
     RandomSource random(3);

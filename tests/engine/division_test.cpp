@@ -17,11 +17,6 @@ using testing::LiveAreas;
 using testing::MakePainting;
 using testing::TilesFrame;
 
-PaintSettings Fixed(PaintSettings s) {
-    s.CBRandom = false; // the tests seed the generator themselves
-    return s;
-}
-
 // Splits one area by itself: true when slot j gave way to children.
 bool Splits(const Rect& area, const SplitRules& rules) {
     auto p = std::make_unique<Painting>();
@@ -86,7 +81,7 @@ TEST(SplitArea, PutsTheStraightLineAcrossTheLongerSideAndHorizontallyForSquares)
 TEST(DivideFourWay, UsesTheSlotsOfItsDepth) {
     const int32_t expected[] = {0, 4, 20, 84, 340, 1364, 5460, 21844};
     for (int32_t depth = 1; depth <= 7; ++depth) {
-        PaintSettings s = Fixed({});
+        PaintSettings s;
         s.IterBar = depth;
         s.GridSize = 2;
         s.MinBar = 1;
@@ -102,7 +97,7 @@ TEST(DivideFourWay, UsesTheSlotsOfItsDepth) {
 }
 
 TEST(DivideFourWay, DepthOneIsTheFirstSplit) {
-    PaintSettings s = Fixed({});
+    PaintSettings s;
     s.IterBar = 1;
     auto p = MakePainting(1200, 800, s);
     RandomSource random(11);
@@ -112,7 +107,7 @@ TEST(DivideFourWay, DepthOneIsTheFirstSplit) {
 }
 
 TEST(DivideFourWay, ContinuesTheGeneratorWhenNotReseeding) {
-    PaintSettings s = Fixed({});
+    PaintSettings s;
     s.IterBar = 4;
     auto once = MakePainting(900, 700, s);
     auto twice = MakePainting(900, 700, s);
@@ -142,7 +137,7 @@ class DivisionProperties : public ::testing::TestWithParam<DivisionCase> {};
 
 TEST_P(DivisionProperties, TileTheFrameOnTheGridWithoutSplittingSmallAreas) {
     const DivisionCase& c = GetParam();
-    PaintSettings s = Fixed({});
+    PaintSettings s;
     s.GridSize = c.gridSize;
     s.WidthBar = c.widthBar;
     s.IterBar = c.iterBar;
@@ -215,7 +210,7 @@ TEST(StartBrastelin, PaintingsNoLargerThanThePenDoNotFail) {
     for (const auto& c : cases) {
         for (bool merge : {false, true}) {
             for (bool edge : {false, true}) {
-                PaintSettings s = Fixed({});
+                PaintSettings s;
                 s.WidthBar = c.widthBar;
                 s.IterBar = 7;
                 s.CBMerge = merge;

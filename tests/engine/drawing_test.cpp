@@ -163,7 +163,6 @@ TEST(PostProcess, PaintsEveryPixelOutsideTheLinesWithExactlyOneAreasFill) {
     for (int32_t pen : pens) {
         for (bool merge : {false, true}) {
             PaintSettings s;
-            s.CBRandom = false;
             s.CBEdge = true;
             s.CBMerge = merge;
             s.WidthBar = pen;

@@ -48,7 +48,6 @@ void ExpectSameJoins(const Painting& table, const char* what, uint64_t seed) {
 
 PaintSettings RandomSettings(std::mt19937& rng) {
     PaintSettings s;
-    s.CBRandom = false;
     s.GridSize = std::uniform_int_distribution(2, 32)(rng);
     s.WidthBar = std::uniform_int_distribution(1, 40)(rng);
     s.IterBar = std::uniform_int_distribution(1, 6)(rng);
@@ -105,7 +104,6 @@ TEST(MergeAlignedNeighbours, MakesTheJoinsOfThePairwiseWalkOnAreasWithoutPixels)
 
 TEST(MergeAlignedNeighbours, MakesTheJoinsOfThePairwiseWalkAtFullDepth) {
     PaintSettings s;
-    s.CBRandom = false;
     s.IterBar = 7;
     s.GridSize = 2;
     s.MinBar = 1;

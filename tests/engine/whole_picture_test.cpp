@@ -37,10 +37,9 @@ uint64_t PictureHash(const Bitmap32& bitmap) {
     return hash;
 }
 
+// Short enough for a row of the table.
 PaintSettings Fresh() {
-    PaintSettings s = test::FreshSettings();
-    s.CBRandom = false;
-    return s;
+    return test::FreshSettings();
 }
 
 struct PictureCase {

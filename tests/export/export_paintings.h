@@ -37,7 +37,6 @@ inline void PrintTo(const PaintingCase& c, std::ostream* out) {
 
 inline std::unique_ptr<Painting> MakeExportPainting(const PaintingCase& c) {
     PaintSettings settings;
-    settings.CBRandom = false;
     settings.GridSize = 4;
     settings.WidthBar = c.penWidth;
     settings.CBEdge = c.edge;

@@ -17,7 +17,6 @@ TEST(ThirdPartyReaders, QtReadsOurBitmapUpright) {
     RandomSource random(3);
     Painting painting;
     PaintSettings settings;
-    settings.CBRandom = false;
     painting.PaintWidth = 320;
     painting.PaintHeight = 200;
     painting.GridStep = GridStepOf(settings);

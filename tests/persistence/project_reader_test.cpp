@@ -60,6 +60,16 @@ TEST(ProjectReader, AnEmptyAreasReadsAsNoAreas) {
     EXPECT_TRUE(project.Areas.empty());
 }
 
+TEST(ProjectReader, AFileWithoutASeedReadsAsAPaintingWithoutOne) {
+    Painting painting;
+    painting.Seed = 5; // the painting on show before
+    PaintSettings settings;
+    const ProjectData project = ReadProjectFile(Data / "project_hand_edited.xml");
+    EXPECT_FALSE(project.Seed.has_value());
+    ApplyProject(project, painting, settings);
+    EXPECT_FALSE(painting.Seed.has_value());
+}
+
 // A valid small project that each bad case spoils in one place.
 std::string ValidProject() {
     Painting painting;
@@ -150,6 +160,11 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
         {Replaced(valid, "<left>150</left>", "<left>149</left>"),
          {"area 1 (2, 2, 150, 198) and area 2 (149, 2, 298, 198) overlap"}},
         {Replaced(valid, "<black>", std::string("<black>1") + '\0'), {"line 24, column 11", "NUL"}},
+        {Replaced(valid, "<areas>", "<seed>-1</seed><areas>"),
+         {"<seed>", "\"-1\"", "whole number from 0 to 18446744073709551615"}},
+        {Replaced(valid, "<areas>", "<seed>18446744073709551616</seed><areas>"),
+         {"<seed>", "18446744073709551616"}},
+        {Replaced(valid, "<areas>", "<seed></seed><areas>"), {"<seed>", "\"\""}},
     };
     for (const BadProject& bad : cases) {
         try {
@@ -164,6 +179,16 @@ TEST(ProjectReader, RefusesABadFileWithAMessageNamingFileElementAndProblem) {
             }
         }
     }
+}
+
+TEST(ProjectReader, ReadsTheSeedByItsNameInAnyCaseAndAnyPlace) {
+    const std::string valid = ValidProject();
+    Painting painting;
+    PaintSettings settings;
+    ApplyProject(
+        ParseProject(Replaced(valid, "<dataset>", "<dataset><SEED>\r\n 42 </SEED>"), "p.xml"),
+        painting, settings);
+    EXPECT_EQ(painting.Seed, 42u);
 }
 
 TEST(ProjectReader, ReadsTheWholeTextOfAValueThatACommentOrCdataSplits) {

@@ -34,7 +34,6 @@ PaintSettings RandomSettings(RandomSource& random) {
     s.VerSize = pick(1, 24);
     s.CBMerge = pick(0, 1) == 1;
     s.CBEdge = pick(0, 1) == 1;
-    s.CBRandom = false;
     return s;
 }
 
@@ -110,7 +109,6 @@ TEST(ProjectFile, AFullSizePaintingSurvivesTheFile) {
     RandomSource random(4);
     Painting painting;
     PaintSettings settings;
-    settings.CBRandom = false;
     settings.IterBar = 7;
     settings.MinBar = 1;
     settings.GridSize = 2;

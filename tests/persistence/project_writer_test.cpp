@@ -92,5 +92,13 @@ TEST_F(ProjectWriter, WritesEverySlotFreeOnesIncluded) {
     EXPECT_EQ(ProjectText(ProjectDataOf(painting, settings)), Head + areas);
 }
 
+// A reader that does not know it passes it over, as any child it does not know.
+TEST_F(ProjectWriter, TheSeedStandsBetweenTheValuesAndTheAreas) {
+    painting.Seed = UINT64_MAX;
+    EXPECT_EQ(ProjectText(ProjectDataOf(painting, settings)),
+              Head +
+                  "  <seed>18446744073709551615</seed>\r\n  <areas>\r</areas>\r\n</dataset>\r\n");
+}
+
 } // namespace
 } // namespace brastelin

@@ -101,7 +101,7 @@ TEST(SettingsValues, AMissingDefaultsSectionGivesTheFallbacksWhateverSettingsHol
               Stored(FallbackSettingsValues()));
 }
 
-TEST(SettingsValues, AFileWrittenFromScratchHasOneSectionWith31KeysInOrder) {
+TEST(SettingsValues, AFileWrittenFromScratchHasOneSectionWith32KeysInOrder) {
     IniFile file;
     WriteSettingsValues(file, "Settings", FallbackSettingsValues());
     EXPECT_EQ(file.Text(), "[Settings]\r\n"
@@ -111,9 +111,10 @@ TEST(SettingsValues, AFileWrittenFromScratchHasOneSectionWith31KeysInOrder) {
                            "Width=1200\r\nHeight=800\r\nBaseplate=0\r\nHor plates=1\r\n"
                            "Ver plates=1\r\nAutostart=0\r\nAutorefresh=1\r\nAutomerge=0\r\n"
                            "Autosave=0\r\nRandomise=1\r\nRemove edge=1\r\nStart defaults=1\r\n"
+                           "Keep layout=0\r\n"
                            "Colour 1=FF00FF\r\nColour 2=FF00FF\r\nColour 3=FF00FF\r\n"
                            "Colour 4=FF00FF\r\nColour 5=FF00FF\r\nColour 6=FF00FF\r\n");
-    EXPECT_EQ(SettingsKeys().size(), 31u);
+    EXPECT_EQ(SettingsKeys().size(), 32u);
 }
 
 TEST(SettingsValues, RandomValuesSurviveAWriteAndARead) {
@@ -141,7 +142,7 @@ TEST(SettingsValues, RandomValuesSurviveAWriteAndARead) {
         p.HorSize = pick(1, 24);
         p.VerSize = pick(1, 24);
         for (bool* flag : {&p.CBAuto, &p.CBMerge, &p.CBAutoStart, &p.CBSaveExit, &p.CBRandom,
-                           &p.CBDefaults, &p.CBEdge}) {
+                           &p.CBDefaults, &p.CBEdge, &p.CBKeepLayout}) {
             *flag = pick(0, 1) == 1;
         }
         for (int n = 1; n <= 6; ++n) {
@@ -376,6 +377,12 @@ TEST_F(SettingsFile, KeysThatTookTheirFallbacksAreNamedWithTheFile) {
         {"no such section", complete, DefaultsSectionName,
          "it has no [Defaults] section; every key takes its fallback value"},
         {"blank lines only", "\r\n  \r\n", SettingsSectionName, ""},
+        // Files written before the key existed lack it, and so does every [Defaults] by hand.
+        {"a file older than Keep layout", Replaced(complete, "Keep layout=0\r\n", ""),
+         SettingsSectionName, ""},
+        {"a Keep layout that is not a number",
+         Replaced(complete, "Keep layout=0", "Keep layout=on"), SettingsSectionName,
+         "no usable value for Keep layout;"},
         // What the program remembers of its use, saved into a file of blank lines.
         {"no settings but the window's place", "[Window]\r\nMain window=1,2,300,200\r\n",
          SettingsSectionName, ""},

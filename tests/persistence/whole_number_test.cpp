@@ -42,5 +42,32 @@ TEST(WholeNumber, AcceptsDecimalAndHexadecimalAndNothingElse) {
     }
 }
 
+struct SeedCase {
+    const char* text;
+    std::optional<uint64_t> expected;
+};
+
+TEST(Seed, TakesDecimalDigitsOfSixtyFourBitsWithBlanksAround) {
+    const SeedCase cases[] = {
+        {"0", 0u},
+        {"482019374", 482019374u},
+        {"007", 7u},
+        {" \r\n 42\t", 42u},
+        {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"$10", std::nullopt},
+        {"4 2", std::nullopt},
+        {"1e3", std::nullopt},
+    };
+    for (const SeedCase& c : cases) {
+        EXPECT_EQ(ParseSeed(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 } // namespace
 } // namespace brastelin

@@ -17,17 +17,21 @@ const std::filesystem::path Data = BRASTELIN_TEST_DATA;
 
 class RenderTool : public ::testing::Test {
 protected:
-    // The tool's exit status; what it wrote to standard error lands in Errors.
+    // The tool's exit status; what it wrote to standard output and error lands in Output and
+    // Errors.
     int Run(const std::string& arguments) {
-        const std::string command = std::string(BRASTELIN_RENDER) + " " + arguments + " 2>'" +
+        const std::string command = std::string(BRASTELIN_RENDER) + " " + arguments + " >'" +
+                                    (folder / "stdout").string() + "' 2>'" +
                                     (folder / "stderr").string() + "'";
         const int status = std::system(command.c_str());
+        Output = test::ReadBytes(folder / "stdout");
         Errors = test::ReadBytes(folder / "stderr");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string In(const std::string& name) const { return "'" + (folder / name).string() + "'"; }
 
     test::TempFolder folder;
+    std::string Output;
     std::string Errors;
 };
 
@@ -65,6 +69,41 @@ TEST_F(RenderTool, TheProjectRedrawsToThePictureOfEachPainting) {
         }
     }
     EXPECT_NE(test::ReadBytes(folder / "p-1.bmp"), test::ReadBytes(folder / "p-2.bmp"));
+}
+
+// Each painting of a batch is the painting of its own seed, which its line and its project
+// name, so the one liked can be made again alone.
+TEST_F(RenderTool, NamesTheSeedOfEachPaintingWhichMakesItAgainAlone) {
+    for (const char* type : {"1", "2"}) {
+        const std::string painting =
+            std::string("--size 400x300 --set 'Pen width=5' --set Type=") + type;
+        ASSERT_EQ(Run(painting + " --seed 7 --count 3 --jobs 2 --bmp " + In("p.bmp") +
+                      " --project " + In("p.xml")),
+                  0)
+            << Errors;
+        EXPECT_EQ(Output,
+                  "seed 7: " + (folder / "p-1.bmp").string() + " " + (folder / "p-1.xml").string() +
+                      "\nseed 8: " + (folder / "p-2.bmp").string() + " " +
+                      (folder / "p-2.xml").string() + "\nseed 9: " + (folder / "p-3.bmp").string() +
+                      " " + (folder / "p-3.xml").string() + "\n");
+        EXPECT_EQ(ReadProjectFile(folder / "p-3.xml").Seed, 9u);
+        ASSERT_EQ(Run(painting + " --seed 8 --bmp " + In("alone.bmp")), 0) << Errors;
+        EXPECT_EQ(test::ReadBytes(folder / "alone.bmp"), test::ReadBytes(folder / "p-2.bmp"))
+            << "type " << type;
+    }
+}
+
+// " Randomise at start" off: every run hands out the same seeds, and a seed printed makes its
+// painting again.
+TEST_F(RenderTool, WithoutRandomiseEveryRunMakesTheSamePaintings) {
+    const std::string painting = "--size 300x200 --set Randomise=0 --count 2";
+    ASSERT_EQ(Run(painting + " --bmp " + In("a/p.bmp")), 0) << Errors;
+    const std::string first = Output;
+    ASSERT_EQ(Run(painting + " --bmp " + In("b/p.bmp")), 0) << Errors;
+    EXPECT_EQ(test::ReadBytes(folder / "a/p-2.bmp"), test::ReadBytes(folder / "b/p-2.bmp"));
+    const std::string seed = first.substr(5, first.find(':') - 5);
+    ASSERT_EQ(Run("--size 300x200 --seed " + seed + " --bmp " + In("again.bmp")), 0) << Errors;
+    EXPECT_EQ(test::ReadBytes(folder / "again.bmp"), test::ReadBytes(folder / "a/p-1.bmp"));
 }
 
 TEST_F(RenderTool, TakesItsParametersFromASettingsSection) {
@@ -243,7 +282,7 @@ TEST_F(RenderTool, RefusesToWriteOverAnythingButAFile) {
 TEST_F(RenderTool, RefusesBuildSheetsWithoutBaseplates) {
     EXPECT_EQ(Run("--seed 5 --set Baseplate=0 --size 96x64 --sheets " + In("p.pdf")), 1);
     EXPECT_NE(Errors.find("baseplate"), std::string::npos) << Errors;
-    EXPECT_EQ(test::FileCount(folder.Path()), 1u); // only the captured errors
+    EXPECT_EQ(test::FileCount(folder.Path()), 2u); // only the captured output and errors
 }
 
 // The order and the model of 3 x 2 baseplates, red built in the brick colour the settings

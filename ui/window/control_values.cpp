@@ -40,10 +40,16 @@ SwatchColours TForm1::SwatchColoursShown() const {
     return colours;
 }
 
-void TForm1::SetShapeColours() {
+PaletteColours TForm1::PaletteShown() const {
+    PaletteColours palette = painting_->Palette;
     for (int n = 1; n <= PaletteSize; ++n) {
-        painting_->Palette[n] = Shapes[n]->Colour().rgb() | 0xFF000000u;
+        palette[n] = Shapes[n]->Colour().rgb() | 0xFF000000u;
     }
+    return palette;
+}
+
+void TForm1::SetShapeColours() {
+    painting_->Palette = PaletteShown();
 }
 
 } // namespace brastelin

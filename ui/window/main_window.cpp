@@ -168,6 +168,8 @@ void TForm1::FormCreate() {
     RestoreSession();
     RefreshAllowed = true;
     PaintingParameters = CurrentSettings();
+    // As loaded at start: the option decides for the whole run.
+    random_ = SeedSeries(CurrentSettings().CBRandom);
 
     setWindowTitle(QStringLiteral(" Brastelin v") + ProductVersion);
     Application::SetTitle(windowTitle());
@@ -229,6 +231,26 @@ bool TForm1::MayClose() {
 }
 
 void TForm1::StartBrastelin() {
+    PaintSeed(NewSeed(random_));
+}
+
+// A parameter changed: with " Keep layout" the painting on show is made again from its own
+// seed, with the parameters as they now stand; otherwise, or when it has no seed, a new one.
+void TForm1::PaintAfterChange() {
+    if (KeepsLayout()) {
+        PaintSeed(*painting_->Seed);
+    } else {
+        StartBrastelin();
+    }
+}
+
+bool TForm1::KeepsLayout() const {
+    return CurrentSettings().CBKeepLayout && painting_->Seed.has_value();
+}
+
+// The painting of the seed with the parameters, type, size and palette the controls show: the
+// pixels brastelin-render makes of them.
+void TForm1::PaintSeed(uint64_t seed) {
     Painting& painting = *painting_;
     PaintingState replaced = ShownState();
     const PaintSettings settings = CurrentSettings();
@@ -238,7 +260,7 @@ void TForm1::StartBrastelin() {
     painting.PaintHeight = PaintHeight;
     painting.GridStep = GridStepOf(settings);
     SetShapeColours();
-    const bool created = brastelin::StartBrastelin(painting, settings, random_);
+    const bool created = brastelin::StartBrastelin(painting, settings, seed);
     // Said of the size asked for, before a failed painting takes back its size.
     ExplainPainting(created);
     if (created) {
@@ -291,15 +313,22 @@ void TForm1::ShowPainting() {
     // The keyboard's focus goes to the area at its place in the new painting.
     FocusedArea = AreaAt(*painting_, FocusedPoint.X, FocusedPoint.Y);
     ShowAreaFocus();
+    ShowSeed();
 }
 
-// The controls show the parameters, type and palette of the painting on show, without painting
-// anything; the program's options stay as the user set them.
+// The controls show the parameters, type and palette of the painting on show.
 void TForm1::ShowPaintingParameters() {
+    ShowParametersOf(PaintingParameters, painting_->Palette, painting_->PaintType);
+}
+
+// The controls show the parameters, palette and type, without painting anything; the program's
+// options stay as the user set them.
+void TForm1::ShowParametersOf(const PaintSettings& settings, const PaletteColours& palette,
+                              uint8_t type) {
     RefreshAllowed = false;
-    ShowParameters(WithOptionsOf(PaintingParameters, CurrentSettings()));
-    ShowSwatches(SwatchesOf(painting_->Palette));
-    ShowPaintType(painting_->PaintType);
+    ShowParameters(WithOptionsOf(settings, CurrentSettings()));
+    ShowSwatches(SwatchesOf(palette));
+    ShowPaintType(type);
     BarChange();
     ColourSpinChange();
     RefreshAllowed = true;

@@ -11,6 +11,7 @@
 #include "persistence/session_state.h"
 #include "ui/dialogs/colour_dialog_runner.h"
 #include "ui/dialogs/file_dialog_runner.h"
+#include "ui/dialogs/variation.h"
 #include "ui/support/language_texts.h"
 #include "ui/widgets/screen_fit.h"
 #include "ui/window/parameter_controls.h"
@@ -33,6 +34,7 @@ class QAbstractSlider;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -42,6 +44,7 @@ namespace brastelin {
 
 class FloatingWindow;
 class UpdateWindow;
+class VariationsWindow;
 class ImageView;
 struct PartsList;
 class Swatch;
@@ -81,17 +84,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // main_window.cpp: start-up, shut-down and the create-painting command; how a painting
-    // made, coloured, read or adopted anew enters the history and the views; the zoom keys of
-    // the views.
+    // main_window.cpp: start-up, shut-down and the create-painting command, from a new seed or
+    // a given one, and after a parameter change; how a painting made, coloured, read or adopted
+    // anew enters the history and the views; the zoom keys of the views.
     void FormCreate();
     void FormClose();
     bool MayClose();
     void StartBrastelin();
+    void PaintSeed(uint64_t seed);
+    void PaintAfterChange();
+    bool KeepsLayout() const;
     PaintingState ShownState() const;
     void PaintingReplaced(StepKind kind, PaintingState replaced, const PaintSettings& parameters);
     void ShowPainting();
     void ShowPaintingParameters();
+    void ShowParametersOf(const PaintSettings& settings, const PaletteColours& palette,
+                          uint8_t type);
     uint8_t PaintTypeShown() const;
     ImageView* ViewInFront() const;
 
@@ -102,6 +110,7 @@ private:
     void ShowPaintType(uint8_t type);
     void ShowSwatches(const SwatchColours& colours);
     SwatchColours SwatchColoursShown() const;
+    PaletteColours PaletteShown() const;
     void SetShapeColours();
 
     // file_menu.cpp: File > Save, Export and Exit.
@@ -127,13 +136,19 @@ private:
     void ShowRecentProjects();
     void OpenRecentProject(const QString& file);
 
-    // tools_menu.cpp: Tools > Skin, About and Help; its items Check for update and Zerp
-    // Brastelin run update_check.cpp and side_panel.cpp.
+    // tools_menu.cpp: Tools > Skin, About and Help; its items Variations, Check for update and
+    // Zerp Brastelin run variations.cpp, update_check.cpp and side_panel.cpp.
     void BuildToolsMenu();
     void SelectSkin();
     void UseSkin(int32_t index);
     void ShowAbout();
     void ShowHelp();
+
+    // variations.cpp: Tools > Variations…, the gallery of new paintings of the parameters, and
+    // the one chosen from it made the window's painting.
+    void ShowVariations();
+    Variation NextVariation();
+    void AdoptVariation(const Variation& variation);
 
     // update_check.cpp: Tools > Check for update, and the events of the update client.
     void ShowWebUpdate();
@@ -195,6 +210,8 @@ private:
     void SetQuickSize();
     void BuildShapePanel();
     void BarChange();
+    void SeedEntered();
+    void ShowSeed();
     void SetType();
     QAbstractSlider* DraggedBar() const;
     void BuildManualPanel();
@@ -239,6 +256,8 @@ private:
     void CreateToolTips();
 
     std::unique_ptr<Painting> painting_;
+    // The seeds of new paintings, from the clock or, without " Randomise at start", the same
+    // series on every run; also the draws of the second type's colourings anew.
     RandomSource random_;
 
     // Start-up primes the controls with this false, so nothing is painted meanwhile.
@@ -253,6 +272,7 @@ private:
     QPointer<UpdateClient> mxWebUpdate;
     WebUpdateSetup WebUpdate;
     QPointer<FloatingWindow> AboutWindow;
+    QPointer<VariationsWindow> VariationsForm;
     QLabel* SettingsNotice = nullptr; // made by the first load that has something to say
     // Where the panel window stood when it last held each panel, numbered as DockedPanel; a new
     // panel window opens there, or beside the painting.
@@ -326,6 +346,7 @@ private:
     QAction* Skin1 = nullptr;           // Tools > Skin…
     QAction* About1 = nullptr;          // Tools > About
     QAction* Help1 = nullptr;           // Tools > Help, also F1
+    QAction* Variations1 = nullptr;     // Tools > Variations…: a gallery of new paintings
     QAction* Checkforupdate1 = nullptr; // Tools > Check for update
     QAction* ZerpCtrlBtn = nullptr;     // Tools > Zerp Brastelin: the painter's panel
     // Not in a menu: the zoom keys of the view in front, and Ctrl+C on the Post-process page.
@@ -383,6 +404,8 @@ private:
     QWidget* ShapePanel = nullptr;    // " Painting types and size parameters"
     QRadioButton* RBType1 = nullptr;  // " Type 1": four-way division
     QRadioButton* RBType2 = nullptr;  // " Type 2": irregular grid
+    QLineEdit* SeedEdit = nullptr;    // "Seed": the painting's seed, Enter paints the one typed
+    QLabel* SeedLabel = nullptr;      // "Seed: 482019374" in the status bar
     QWidget* ManualPanel = nullptr;   // " Painting size in pixels"
     QLabel* Label11 = nullptr;        // "Corrected for pen width: 1200 x 800"
     QWidget* GenPanel = nullptr;      // " General options and settings"

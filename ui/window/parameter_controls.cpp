@@ -51,9 +51,10 @@ constexpr ParameterControl Bar(const char* name, int32_t S::*held, Range limits,
     return {name, held, ShapePanel, limits, pageStep, nullptr, labelName, says, firstTypeOnly, tip};
 }
 
-// Every check box stands on GenPanel.
-constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip) {
-    return {name, held, GenPanel, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
+// A check box stands on GenPanel unless it belongs with the shape parameters.
+constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip,
+                               ParameterPlace place = GenPanel) {
+    return {name, held, place, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
 }
 
 // The texts of the table, marked for lupdate where they stand, are translated in this context.
@@ -138,6 +139,12 @@ const ParameterControl Table[] = {
         QT_TRANSLATE_NOOP("ParameterControls",
                           "Division ratio of left and right part (and upper vs. lower)"),
         true),
+    // CBKeepLayout: a parameter change paints the painting's seed again, not a new one.
+    Box("CBKeepLayout", &S::CBKeepLayout, QT_TRANSLATE_NOOP("ParameterControls", " Keep layout"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "A changed parameter makes the painting again from its seed, so the "
+                          "layout stays as far as the parameters allow"),
+        ShapePanel),
 
     // HorSpin, VerSpin: the painting's width and height in pixels.
     Spin("HorSpin", &S::HorSpin, ManualPanel, ManualSizeRange, 16,
@@ -161,7 +168,8 @@ const ParameterControl Table[] = {
         QT_TRANSLATE_NOOP("ParameterControls", "Keep these settings for the next start")),
     Box("CBRandom", &S::CBRandom, QT_TRANSLATE_NOOP("ParameterControls", " Randomise at start"),
         QT_TRANSLATE_NOOP("ParameterControls",
-                          "A new random division each time, not the next of a series")),
+                          "A new seed for the first painting of every start; off, every "
+                          "start makes the same series of paintings")),
     Box("CBDefaults", &S::CBDefaults,
         QT_TRANSLATE_NOOP("ParameterControls", " Start with default settings"),
         QT_TRANSLATE_NOOP("ParameterControls",

@@ -3,6 +3,7 @@
 // result on the Result page and puts it on the clipboard. The view zooms and pans as the Result
 // view does, with the middle button dragging, since the others edit.
 #include "editor/area_edits.h"
+#include "ui/dialogs/variations_window.h"
 #include "ui/widgets/edit_cursors.h"
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
@@ -290,8 +291,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (!press && event->type() != QEvent::KeyRelease) {
         return QMainWindow::eventFilter(watched, event);
     }
+    // The keys of this window, and of the gallery, whose choices are steps of the history too.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != this) {
+    if (widget == nullptr ||
+        (widget->window() != this && widget->window() != VariationsForm.data())) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -189,7 +189,7 @@ void TForm1::SetDefaults() {
     if (!problem.empty()) {
         throw FileFormatError(problem);
     }
-    StartBrastelin();
+    PaintAfterChange();
 }
 
 } // namespace brastelin

@@ -68,8 +68,11 @@ void TForm1::ColourSpinChange() {
     Label6->setStyleSheet(sum == 100 ? QString()
                                      : QStringLiteral("color: #c00000; font-weight: bold"));
     // Recolour the painting on show by the first type's rule, whatever its type; before the
-    // first painting there is nothing to recolour.
-    if (RefreshAllowed && s.CBAuto && painting_->AreaCount > 0) {
+    // first painting there is nothing to recolour. Keeping the layout, the painting is made
+    // again from its seed instead, exactly as that seed and these shares make it.
+    if (RefreshAllowed && s.CBAuto && KeepsLayout()) {
+        PaintSeed(*painting_->Seed);
+    } else if (RefreshAllowed && s.CBAuto && painting_->AreaCount > 0) {
         PaintingState replaced = ShownState();
         SetShapeColours();
         PostProcess(*painting_, s);
@@ -93,8 +96,13 @@ void TForm1::SetPaintColours(Swatch* shape) {
     }
 }
 
-// The colouring of the painting's own type over its division, in the swatches' colours.
+// The colouring of the painting's own type over its division, in the swatches' colours; or,
+// keeping the layout, the painting made again from its seed in them.
 void TForm1::ColourAnew() {
+    if (KeepsLayout()) {
+        PaintSeed(*painting_->Seed);
+        return;
+    }
     PaintingState replaced = ShownState();
     const PaintSettings s = CurrentSettings();
     SetShapeColours();

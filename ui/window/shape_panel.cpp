@@ -1,12 +1,17 @@
-// ShapePanel, tr(" Painting types and size parameters"): the painting type and the bars of the
-// grid, the smallest coloured area, the pen, the largest cell, the depth and the division.
+// ShapePanel, " Painting types and size parameters": the painting type and the bars of the
+// grid, the smallest coloured area, the pen, the largest cell, the depth and the division; the
+// painting's seed, also in the status bar, and " Keep layout".
+#include "persistence/whole_number.h"
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
 
 #include <QAbstractSlider>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <limits>
 
 namespace brastelin {
 
@@ -29,12 +34,32 @@ void TForm1::BuildShapePanel() {
     }
 
     int line = 1;
-    for (const ParameterControls::Made& bar : parameters_.Make(ParameterPlace::ShapePanel)) {
-        bar.Label->setMinimumWidth(88);
-        grid->addWidget(bar.Control, line, 0);
-        grid->addWidget(bar.Label, line, 1);
+    QWidget* keepLayout = nullptr; // the one control here without a label: " Keep layout"
+    for (const ParameterControls::Made& made : parameters_.Make(ParameterPlace::ShapePanel)) {
+        if (made.Label == nullptr) {
+            keepLayout = made.Control;
+            continue;
+        }
+        made.Label->setMinimumWidth(88);
+        grid->addWidget(made.Control, line, 0);
+        grid->addWidget(made.Label, line, 1);
         ++line;
     }
+    // The painting's seed, to read, copy, or type and paint with Enter; " Keep layout" below
+    // holds on to it while the parameters change.
+    SeedEdit = Named(new QLineEdit, "SeedEdit");
+    SeedEdit->setPlaceholderText(tr("none"));
+    SeedEdit->setToolTip(tr("The seed of the painting: the same seed with the same parameters "
+                            "makes the same painting. Type one and press Enter to make its "
+                            "painting"));
+    connect(SeedEdit, &QLineEdit::returnPressed, this, &TForm1::SeedEntered);
+    grid->addWidget(SeedEdit, line, 0);
+    grid->addWidget(MakeLabel("Label12", tr("Seed")), line, 1);
+    grid->addWidget(keepLayout, ++line, 0, 1, 2);
+    SeedLabel = MakeLabel("SeedLabel");
+    SeedLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SeedLabel->setVisible(false);
+    statusBar()->addPermanentWidget(SeedLabel);
     parameters_.OnChange(ParameterPlace::ShapePanel, this, [this] { BarChange(); });
     for (QAbstractSlider* bar : ShapePanel->findChildren<QAbstractSlider*>()) {
         connect(bar, &QAbstractSlider::sliderReleased, this, [this] { DragStepBar = nullptr; });
@@ -48,8 +73,29 @@ void TForm1::BarChange() {
     parameters_.ShowCaptions(s, PaintTypeShown());
     painting_->GridStep = GridStepOf(s);
     if (RefreshAllowed && s.CBAuto) {
-        StartBrastelin();
+        PaintAfterChange();
     }
+}
+
+void TForm1::SeedEntered() {
+    const std::optional<uint64_t> seed = ParseSeed(SeedEdit->text().toStdString());
+    if (!seed) {
+        statusBar()->showMessage(tr("A seed is a whole number from 0 to %1: type one and press "
+                                    "Enter to make its painting.")
+                                     .arg(std::numeric_limits<uint64_t>::max()));
+        SeedEdit->selectAll();
+        return;
+    }
+    PaintSeed(*seed);
+}
+
+// The seed of the painting on show, in the field and the status bar; a painting read from a
+// project that kept none has none.
+void TForm1::ShowSeed() {
+    const std::optional<uint64_t> seed = painting_->Seed;
+    SeedEdit->setText(seed ? QString::number(*seed) : QString());
+    SeedLabel->setText(seed ? tr("Seed: %1").arg(*seed) : QString());
+    SeedLabel->setVisible(seed.has_value());
 }
 
 // The bar whose handle the mouse is dragging, if any.

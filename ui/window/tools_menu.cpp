@@ -1,6 +1,6 @@
-// The Tools menu: the skin, the About window and the help document. Its items Check for
-// update and Zerp Brastelin run the update check (update_check.cpp) and the panel window
-// (side_panel.cpp).
+// The Tools menu: the skin, the About window and the help document. Its items Variations, Check
+// for update and Zerp Brastelin run the gallery (variations.cpp), the update check
+// (update_check.cpp) and the panel window (side_panel.cpp).
 #include "ui/dialogs/about_window.h"
 #include "ui/dialogs/help_document.h"
 #include "ui/dialogs/skin_dialog.h"
@@ -44,6 +44,8 @@ void TForm1::BuildToolsMenu() {
     // F1, or whatever the desktop asks help for with.
     Help1->setShortcut(QKeySequence::HelpContents);
     Help1->setShortcutContext(Qt::ApplicationShortcut);
+    Variations1 = AddMenuItem(tools, "Variations1", tr("&Variations…"), this,
+                              &TForm1::ShowVariations, QKeySequence(Qt::CTRL | Qt::Key_G));
     Checkforupdate1 = AddMenuItem(tools, "Checkforupdate1", tr("&Check for update"), this,
                                   &TForm1::ShowWebUpdate);
     ZerpCtrlBtn = AddMenuItem(tools, "ZerpCtrlBtn", tr("&Zerp Brastelin"), this,

@@ -25,7 +25,6 @@ Made MakePainting(int32_t type, int32_t width, int32_t height, int32_t gridSize,
     s.GridSize = gridSize;
     s.WidthBar = pen;
     s.IterBar = 5;
-    s.CBRandom = false; // the seed decides
     Painting& p = *made.painting;
     p.PaintType = static_cast<uint8_t>(type);
     p.PaintWidth = width;
@@ -77,7 +76,6 @@ TEST(PaintingAdvice, TheLoweredGridDividesThePainting) {
             s.GridSize = side == 32 ? 4 : 7;
             s.WidthBar = 4;
             s.IterBar = 5;
-            s.CBRandom = false;
             Painting p;
             p.PaintWidth = side;
             p.PaintHeight = side;
@@ -93,7 +91,6 @@ TEST(PaintingAdvice, TheLoweredGridDividesThePainting) {
 TEST(PaintingAdvice, SaysWhichColourTookEveryArea) {
     PaintSettings s;
     s.RedSpin = 100; // the red sum reaches its threshold only past the last area
-    s.CBRandom = false;
     Painting p;
     p.PaintWidth = 400;
     p.PaintHeight = 400;

@@ -41,8 +41,9 @@ TEST_F(WindowTest, StartsFromTheFallbacksWithTheManualSizeInForce) {
         const char* box;
         bool checked;
     } options[] = {
-        {"CBAutoStart", false}, {"CBAuto", true},     {"CBMerge", false}, {"CBSaveExit", false},
-        {"CBRandom", true},     {"CBDefaults", true}, {"CBEdge", true},   {"CBGrid", false},
+        {"CBAutoStart", false}, {"CBAuto", true},   {"CBMerge", false},
+        {"CBSaveExit", false},  {"CBRandom", true}, {"CBDefaults", true},
+        {"CBEdge", true},       {"CBGrid", false},  {"CBKeepLayout", false},
     };
     for (const auto& option : options) {
         EXPECT_EQ(Find<QCheckBox>(option.box)->isChecked(), option.checked) << option.box;

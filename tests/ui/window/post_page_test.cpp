@@ -55,11 +55,12 @@ class Editor : public WindowTest {
 protected:
     void SetUp() override {
         // A small painting with few, large areas, shown enlarged in the Post view, in the
-        // colours of a fresh install.
-        WriteSettings(
-            "[Settings]\r\nStart defaults=0\r\nWidth=320\r\nHeight=240\r\nColour 1=0000FF\r\n"
-            "Colour 2=FF0000\r\nColour 3=00FFFF\r\nColour 4=FFFFFF\r\n"
-            "Colour 5=000000\r\nColour 6=000000\r\n");
+        // colours of a fresh install. So few areas leave some seeds the same picture: the
+        // series of seeds is the fixed one, for paintings that are the same on every run.
+        WriteSettings("[Settings]\r\nStart defaults=0\r\nRandomise=0\r\nWidth=320\r\nHeight=240\r\n"
+                      "Colour 1=0000FF\r\n"
+                      "Colour 2=FF0000\r\nColour 3=00FFFF\r\nColour 4=FFFFFF\r\n"
+                      "Colour 5=000000\r\nColour 6=000000\r\n");
         OpenWindow();
         QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
         ASSERT_GT(painting().AreaCount, 1);

@@ -12,10 +12,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -39,6 +42,7 @@ const std::pair<const char*, const char*> ProjectControls[] = {
     {"BlackSpin", "value"}, {"HorSpin", "value"},    {"VerSpin", "value"},
     {"Label1", "text"},     {"Label3", "text"},      {"Label6", "text"},
     {"Label8", "text"},     {"Label10", "text"},     {"Label11", "text"},
+    {"SeedEdit", "text"},   {"SeedLabel", "text"},
 };
 
 // A second painting unlike both cases below in type, size, pen, edge, grid and colours, which
@@ -77,6 +81,15 @@ protected:
     }
 
     void Paint() { QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton); }
+
+    // Saves the painting on show as a project, and gives the file's bytes.
+    QByteArray SaveProjectAs(const char* name) {
+        fileAnswer = InFolder(name);
+        ClickMenu("Save2");
+        QFile file(InFolder(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
 
     // Closes the window, as the user does, and starts the program again.
     void Restart() {
@@ -147,11 +160,7 @@ TEST_F(ProjectFileTest, AProjectReadBackShowsExactlyTheSavedPainting) {
 TEST_F(ProjectFileTest, ABadProjectFileChangesNothingAndIsReportedWithItsName) {
     OpenWindowWith("Width=320\r\nHeight=240\r\nRemove edge=0\r\n");
     Paint();
-    fileAnswer = InFolder("good.xml");
-    ClickMenu("Save2");
-    QFile good(InFolder("good.xml"));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    const QByteArray text = good.readAll();
+    const QByteArray text = SaveProjectAs("good.xml");
 
     // Another painting with other controls, which a bad file must leave as they are.
     ClickMenu("Default1");
@@ -188,6 +197,33 @@ TEST_F(ProjectFileTest, ABadProjectFileChangesNothingAndIsReportedWithItsName) {
         EXPECT_TRUE(form->ThePainting().PaintBitmap == shown);
         EXPECT_EQ(Controls(), controls);
     }
+}
+
+// A project from before seeds were kept reads as a painting without one; keeping its layout
+// cannot hold on to a seed it lacks, so a parameter change makes a new painting as it would.
+TEST_F(ProjectFileTest, AProjectWithoutASeedShowsNoneAndGetsANewOneWithTheNextPainting) {
+    OpenWindowWith("Width=320\r\nHeight=240\r\n");
+    Paint();
+    QByteArray text = SaveProjectAs("seeded.xml");
+    const qsizetype seed = text.indexOf("  <seed>");
+    ASSERT_GE(seed, 0);
+    text.remove(seed, text.indexOf('\n', seed) + 1 - seed);
+    QFile older(InFolder("older.xml"));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(text);
+    older.close();
+
+    fileAnswer = InFolder("older.xml");
+    ClickMenu("Read2");
+    EXPECT_FALSE(form->ThePainting().Seed.has_value());
+    EXPECT_EQ(Find<QLineEdit>("SeedEdit")->text(), "");
+    EXPECT_FALSE(Find<QLabel>("SeedLabel")->isVisibleTo(form.get()));
+
+    Find<QCheckBox>("CBKeepLayout")->setChecked(true);
+    Find<QScrollBar>("WidthBar")->setValue(Find<QScrollBar>("WidthBar")->value() + 1);
+    ASSERT_TRUE(form->ThePainting().Seed.has_value());
+    EXPECT_EQ(Find<QLineEdit>("SeedEdit")->text(), QString::number(*form->ThePainting().Seed));
+    EXPECT_TRUE(Find<QLabel>("SeedLabel")->isVisibleTo(form.get()));
 }
 
 TEST_F(ProjectFileTest, AProjectThatCannotBeWrittenIsReportedWithItsName) {

@@ -32,14 +32,15 @@ struct ControlValue {
 
 // Unlike every fallback. Automatic refresh goes off first, so the changes paint nothing.
 constexpr ControlValue ChangedControls[] = {
-    {"CBAuto", "checked", 0},     {"CBAutoStart", "checked", 1}, {"CBMerge", "checked", 1},
-    {"CBSaveExit", "checked", 1}, {"CBRandom", "checked", 0},    {"CBEdge", "checked", 0},
-    {"CBDefaults", "checked", 0}, {"RBType2", "checked", 1},     {"PlateBox", "currentIndex", 6},
-    {"HorSize", "value", 2},      {"VerSize", "value", 3},       {"GridSize", "value", 7},
-    {"MinBar", "value", 33},      {"WidthBar", "value", 9},      {"IterBar", "value", 2},
-    {"RatioBar", "value", 37},    {"MaxCellBar", "value", 61},   {"RedSpin", "value", 20},
-    {"BlueSpin", "value", 5},     {"YellowSpin", "value", 15},   {"WhiteSpin", "value", 49},
-    {"BlackSpin", "value", 11},   {"HorSpin", "value", 640},     {"VerSpin", "value", 480},
+    {"CBAuto", "checked", 0},       {"CBAutoStart", "checked", 1}, {"CBMerge", "checked", 1},
+    {"CBSaveExit", "checked", 1},   {"CBRandom", "checked", 0},    {"CBEdge", "checked", 0},
+    {"CBDefaults", "checked", 0},   {"RBType2", "checked", 1},     {"PlateBox", "currentIndex", 6},
+    {"HorSize", "value", 2},        {"VerSize", "value", 3},       {"GridSize", "value", 7},
+    {"MinBar", "value", 33},        {"WidthBar", "value", 9},      {"IterBar", "value", 2},
+    {"RatioBar", "value", 37},      {"MaxCellBar", "value", 61},   {"RedSpin", "value", 20},
+    {"BlueSpin", "value", 5},       {"YellowSpin", "value", 15},   {"WhiteSpin", "value", 49},
+    {"BlackSpin", "value", 11},     {"HorSpin", "value", 640},     {"VerSpin", "value", 480},
+    {"CBKeepLayout", "checked", 1},
 };
 
 const struct {

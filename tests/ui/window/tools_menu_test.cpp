@@ -1,26 +1,37 @@
 // The Tools menu: the skin dialog and the skin kept for the next start, the About window beside
-// the panel window, and the help document.
+// the panel window, the help document, and the gallery of variations.
+#include "engine/painting.h"
+#include "export/bitmap_image.h"
 #include "tests/ui/message_box_answerer.h"
 #include "tests/ui/window/window_fixture.h"
 #include "ui/dialogs/help_document.h"
 #include "ui/dialogs/skin_dialog.h"
+#include "ui/dialogs/variations_window.h"
 #include "ui/support/skins.h"
+#include "ui/widgets/area_sampling.h"
 #include "ui/widgets/floating_window.h"
+#include "ui/widgets/variation_tile.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <utility>
 
 using brastelin::FloatingWindow;
 using brastelin::LoadSkin;
 using brastelin::SelectSkinDlg;
 using brastelin::SkinCount;
+using brastelin::VariationsWindow;
+using brastelin::VariationTile;
 
 namespace {
 
@@ -254,4 +265,54 @@ TEST_F(WindowTest, AMissingHelpDocumentIsReportedByName) {
             << answerer.texts.front().toStdString();
     }
     EXPECT_EQ(form->findChild<QTextBrowser*>(), nullptr);
+}
+
+// Tools > Variations: the one clicked becomes the window's painting, made of what its thumbnail
+// was made of though the controls moved on since, and looks as its thumbnail; Undo, or Ctrl+Z in
+// the gallery, takes it back, Redo brings it again.
+TEST_F(WindowTest, AVariationChosenBecomesThePaintingAsAStepOfTheHistory) {
+    form.reset();
+    WriteSettings("[Settings]\r\nStart defaults=0\r\nWidth=320\r\nHeight=240\r\n");
+    OpenWindow();
+    QTest::mouseClick(Find<QPushButton>("StartBtn"), Qt::LeftButton);
+    const brastelin::Painting& painting = form->ThePainting();
+    const std::optional<uint64_t> before = painting.Seed;
+    const brastelin::Bitmap32 beforePicture = painting.PaintBitmap;
+    auto* pen = Find<QScrollBar>("WidthBar");
+    const int madeWith = pen->value();
+
+    ClickMenu("Variations1");
+    auto* gallery = form->findChild<VariationsWindow*>();
+    ASSERT_NE(gallery, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (gallery->Pending() > 0 && timer.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    ASSERT_EQ(gallery->Pending(), 0);
+    ASSERT_EQ(gallery->Tiles().size(), 12u);
+    Find<QCheckBox>("CBAuto")->setChecked(false);
+    pen->setValue(madeWith + 3);
+
+    VariationTile* tile = gallery->Tiles()[3];
+    QTest::mouseClick(tile, Qt::LeftButton);
+    const uint64_t chosen = tile->Caption().section(' ', 1).toULongLong();
+    ASSERT_EQ(painting.Seed, chosen);
+    EXPECT_EQ(pen->value(), madeWith);
+    const brastelin::Bitmap32& picture = painting.PaintBitmap;
+    const QImage thumbnail = tile->Thumbnail();
+    EXPECT_EQ(brastelin::AreaSampled(brastelin::SharedImageOf(picture), thumbnail.size(),
+                                     {painting.PenColour, picture.RepeatedRows()})
+                  .Image(),
+              thumbnail);
+    const brastelin::Bitmap32 chosenPicture = picture;
+
+    QTest::mouseClick(Find<QPushButton>("UndoBtn"), Qt::LeftButton);
+    EXPECT_EQ(painting.Seed, before);
+    EXPECT_TRUE(painting.PaintBitmap == beforePicture);
+    QTest::mouseClick(Find<QPushButton>("RedoBtn"), Qt::LeftButton);
+    EXPECT_EQ(painting.Seed, chosen);
+    EXPECT_TRUE(painting.PaintBitmap == chosenPicture);
+    QTest::keyClick(tile, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(painting.Seed, before);
 }
