@@ -335,7 +335,8 @@ TEST_F(SettingsFile, TheLanguageIsSavedAtOnceBesideTheOtherKeys) {
     SaveLanguageSetting(file, "de");
     EXPECT_EQ(test::ReadBytes(file), "[Settings]\r\nLanguage=de\r\n");
 
-    test::WriteBytes(file, "[Settings]\r\nPen width=9\r\nlanguage=fr\r\n[Defaults]\r\nLanguage=ja\r\n");
+    test::WriteBytes(file,
+                     "[Settings]\r\nPen width=9\r\nlanguage=fr\r\n[Defaults]\r\nLanguage=ja\r\n");
     EXPECT_EQ(ReadLanguageSetting(file), "fr");
     SaveLanguageSetting(file, "");
     EXPECT_EQ(test::ReadBytes(file),
