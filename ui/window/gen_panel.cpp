@@ -17,7 +17,8 @@
 namespace brastelin {
 
 void TForm1::BuildGenPanel() {
-    QGroupBox* group = MakePanel(GenPanel, "GenPanel", " General options and settings", TabOptions);
+    QGroupBox* group =
+        MakePanel(GenPanel, "GenPanel", tr(" General options and settings"), TabOptions);
     auto* layout = new QVBoxLayout(group);
     for (const ParameterControls::Made& box : parameters_.Make(ParameterPlace::GenPanel)) {
         layout->addWidget(box.Control);

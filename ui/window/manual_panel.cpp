@@ -12,7 +12,7 @@ namespace brastelin {
 
 void TForm1::BuildManualPanel() {
     QGroupBox* group =
-        MakePanel(ManualPanel, "ManualPanel", " Painting size in pixels", TabOptions);
+        MakePanel(ManualPanel, "ManualPanel", tr(" Painting size in pixels"), TabOptions);
     auto* grid = new QGridLayout(group);
     const std::vector<ParameterControls::Made> size = parameters_.Make(ParameterPlace::ManualPanel);
     parameters_.OnChange(ParameterPlace::ManualPanel, this, [this] { SetManualSize(); });

@@ -13,7 +13,8 @@
 namespace brastelin {
 
 void TForm1::BuildQuickPanel() {
-    QGroupBox* group = MakePanel(QuickPanel, "QuickPanel", " LEGO and bead baseplates", TabHidden);
+    QGroupBox* group =
+        MakePanel(QuickPanel, "QuickPanel", tr(" LEGO and bead baseplates"), TabHidden);
     auto* grid = new QGridLayout(group);
     PlateBox = Named(new QComboBox, "PlateBox");
     for (const Baseplate& plate : BaseplateTable) {

@@ -17,7 +17,7 @@ namespace brastelin {
 
 void TForm1::BuildShapePanel() {
     QGroupBox* group =
-        MakePanel(ShapePanel, "ShapePanel", " Painting types and size parameters", TabHidden);
+        MakePanel(ShapePanel, "ShapePanel", tr(" Painting types and size parameters"), TabHidden);
     auto* grid = new QGridLayout(group);
     RBType1 = Named(new QRadioButton(tr(" Type 1")), "RBType1");
     RBType2 = Named(new QRadioButton(tr(" Type 2")), "RBType2");
