@@ -2,1169 +2,1414 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ColourWords</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>ExportFormat</name>
     <message>
         <source>PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG picture (vectors, for large prints)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image SVG (vectorielle, pour les grands tirages)</translation>
     </message>
     <message>
         <source>SVG pictures (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>Parts list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des pièces (CSV)</translation>
     </message>
     <message>
         <source>Parts lists (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de pièces (*.csv)</translation>
     </message>
     <message>
         <source>Build sheets (PDF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de montage (PDF)</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Wanted list (BrickLink XML)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de souhaits (BrickLink XML)</translation>
     </message>
     <message>
         <source>BrickLink wanted lists (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de souhaits BrickLink (*.xml)</translation>
     </message>
     <message>
         <source>Model (LDraw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle (LDraw)</translation>
     </message>
     <message>
         <source>LDraw models (*.ldr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles LDraw (*.ldr)</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Brastelin Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Brastelin</translation>
     </message>
     <message>
         <source>This help is available in English only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette aide n'existe qu'en anglais.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; was not found. Reinstalling the program restores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document d'aide « %1 » est introuvable. Réinstallez le programme pour le rétablir.</translation>
     </message>
 </context>
 <context>
     <name>LanguageText</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>New folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau dossier</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Please specify folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le nom du dossier :</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>Make new folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du produit</translation>
     </message>
     <message>
         <source>Download filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier à télécharger</translation>
     </message>
     <message>
         <source>Your version</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version</translation>
     </message>
     <message>
         <source>Version on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Version en ligne</translation>
     </message>
     <message>
         <source>We recommend to download the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vous conseillons de télécharger la mise à jour.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter </translation>
     </message>
     <message>
         <source>Download information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations de téléchargement</translation>
     </message>
     <message>
         <source>Checking the web for a newer version</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d'une version plus récente en ligne</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre version est à jour.</translation>
     </message>
     <message>
         <source>No need to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun téléchargement nécessaire.</translation>
     </message>
     <message>
         <source>There is a newer version available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente est disponible.</translation>
     </message>
     <message>
         <source>Download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé.</translation>
     </message>
     <message>
         <source>Downloading file</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement du fichier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>PaintingAdvice</name>
     <message>
         <source>Lower Grid size to %1 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez la grille à %1 ou moins.</translation>
     </message>
     <message>
         <source>Lower Pen width to %1 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez l'épaisseur du trait à %1 ou moins.</translation>
     </message>
     <message>
         <source>Lower Grid size to 4 and Pen width to %1 or less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduisez la grille à 4 et l'épaisseur du trait à %1 ou moins.</translation>
     </message>
     <message>
         <source>Make the painting larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandissez le tableau.</translation>
     </message>
     <message>
         <source>a %1 x %2 painting</source>
-        <translation type="unfinished"></translation>
+        <translation>un tableau de %1 x %2</translation>
     </message>
     <message>
         <source>No new painting: %1 has no room for two columns and two rows with Grid size %2 and Pen width %3. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de nouveau tableau : %1 n'a pas la place pour deux colonnes et deux rangées avec une grille de %2 et une épaisseur de trait de %3. </translation>
     </message>
     <message>
         <source>One rectangle: %1 has no room for a line on Grid size %2 with Pen width %3. </source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul rectangle : %1 n'a pas la place pour une ligne sur une grille de %2 avec une épaisseur de trait de %3. </translation>
     </message>
     <message>
         <source>One rectangle: &quot; Merge areas&quot; joined every area. Uncheck it for more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul rectangle : « Fusionner les zones » a réuni toutes les zones. Décochez cette option pour en obtenir davantage.</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>blanc</translation>
     </message>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>noir</translation>
     </message>
     <message>
         <source>Every area is black, which takes what the red, blue, yellow and white shares leave: raise them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les zones sont en noir, qui reçoit ce que laissent les parts de rouge, de bleu, de jaune et de blanc : augmentez-les.</translation>
     </message>
     <message>
         <source>Every area is %1: lower its share or raise the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les zones sont en %1 : réduisez sa part ou augmentez les autres.</translation>
     </message>
 </context>
 <context>
     <name>ParameterControls</name>
     <message>
         <source>Red share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de rouge</translation>
     </message>
     <message>
         <source>Share of the surface painted red, in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la surface peinte en rouge, en pourcentage</translation>
     </message>
     <message>
         <source>Blue share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de bleu</translation>
     </message>
     <message>
         <source>Share of the surface painted blue, in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la surface peinte en bleu, en pourcentage</translation>
     </message>
     <message>
         <source>Yellow share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de jaune</translation>
     </message>
     <message>
         <source>Share of the surface painted yellow, in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la surface peinte en jaune, en pourcentage</translation>
     </message>
     <message>
         <source>White share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de blanc</translation>
     </message>
     <message>
         <source>Share of the surface left white, in percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de la surface laissée en blanc, en pourcentage</translation>
     </message>
     <message>
         <source>Black share</source>
-        <translation type="unfinished"></translation>
+        <translation>Part de noir</translation>
     </message>
     <message>
         <source>Black takes the areas the other four shares leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Le noir reçoit les zones que laissent les quatre autres parts</translation>
     </message>
     <message>
         <source>Baseplates across</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques de base en largeur</translation>
     </message>
     <message>
         <source>Baseplates side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques de base côte à côte</translation>
     </message>
     <message>
         <source>Baseplates down</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques de base en hauteur</translation>
     </message>
     <message>
         <source>Baseplates one above the other</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques de base l'une au-dessus de l'autre</translation>
     </message>
     <message>
         <source>Magnetic grid of data points</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille magnétique des points de tracé</translation>
     </message>
     <message>
         <source>Minimim area in % of total that can be coloured</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface minimale, en % du total, que peut avoir une zone colorée</translation>
     </message>
     <message>
         <source>Line thickness in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur des lignes en pixels</translation>
     </message>
     <message>
         <source>Maximum ratio of width/length (and length/width) to allow a division</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport maximal largeur/longueur (et longueur/largeur) qui permet encore une division</translation>
     </message>
     <message>
         <source>Number of nested iterations for the artwork lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d'itérations imbriquées pour les lignes du tableau</translation>
     </message>
     <message>
         <source>Division ratio of left and right part (and upper vs. lower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de division entre parties gauche et droite (et haute et basse)</translation>
     </message>
     <message>
         <source>Width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur en pixels</translation>
     </message>
     <message>
         <source>Width of the painting in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur du tableau en pixels</translation>
     </message>
     <message>
         <source>Height in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur en pixels</translation>
     </message>
     <message>
         <source>Height of the painting in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du tableau en pixels</translation>
     </message>
     <message>
         <source> Automatic at start</source>
-        <translation type="unfinished"></translation>
+        <translation> Créer au démarrage</translation>
     </message>
     <message>
         <source>Create a painting when the program starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un tableau au démarrage du programme</translation>
     </message>
     <message>
         <source> Automatic refresh</source>
-        <translation type="unfinished"></translation>
+        <translation> Actualisation auto</translation>
     </message>
     <message>
         <source>Paint anew whenever a parameter changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeindre dès qu'un paramètre change</translation>
     </message>
     <message>
         <source> Merge areas</source>
-        <translation type="unfinished"></translation>
+        <translation> Fusionner les zones</translation>
     </message>
     <message>
         <source>Join neighbouring areas that line up before colouring</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunir les zones voisines alignées avant la mise en couleur</translation>
     </message>
     <message>
         <source> Save settings at exit</source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistrer en quittant</translation>
     </message>
     <message>
         <source>Keep these settings for the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver ces réglages pour le prochain démarrage</translation>
     </message>
     <message>
         <source> Randomise at start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A new random division each time, not the next of a series</source>
-        <translation type="unfinished"></translation>
+        <translation> Aléatoire au démarrage</translation>
     </message>
     <message>
         <source> Start with default settings</source>
-        <translation type="unfinished"></translation>
+        <translation> Réglages par défaut au démarrage</translation>
     </message>
     <message>
         <source>Start from the defaults section of the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec la section des valeurs par défaut du fichier de réglages</translation>
     </message>
     <message>
         <source> Draw edge line</source>
-        <translation type="unfinished"></translation>
+        <translation> Tracer le bord</translation>
     </message>
     <message>
         <source>Keep the line around the painting&apos;s edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver la ligne autour du bord du tableau</translation>
     </message>
     <message>
         <source> Cut to grid</source>
-        <translation type="unfinished"></translation>
+        <translation> Découpe sur grille</translation>
     </message>
     <message>
         <source>Cuts on the Post-process page snap to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Les découpes de la page Retouche s'alignent sur la grille</translation>
+    </message>
+    <message>
+        <source> Keep layout</source>
+        <translation> Garder la disposition</translation>
+    </message>
+    <message>
+        <source>A changed parameter makes the painting again from its seed, so the layout stays as far as the parameters allow</source>
+        <translation>Un paramètre modifié refait le tableau à partir de sa graine : la disposition reste autant que les paramètres le permettent</translation>
+    </message>
+    <message>
+        <source>A new seed for the first painting of every start; off, every start makes the same series of paintings</source>
+        <translation>Une nouvelle graine pour le premier tableau de chaque démarrage ; désactivé, chaque démarrage produit la même série de tableaux</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>studs</source>
-        <translation type="unfinished"></translation>
+        <translation>tenons</translation>
     </message>
     <message>
         <source>pegs</source>
-        <translation type="unfinished"></translation>
+        <translation>picots</translation>
     </message>
     <message>
         <source>%1 x %2 pixels, no baseplate chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 pixels, aucune plaque de base choisie</translation>
     </message>
     <message>
         <source>%1 x %2 %3 on %4 x %5 baseplates of %6 x %7 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 %3 sur %4 x %5 plaques de base de %6 x %7 %3</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Studs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenons</translation>
     </message>
     <message>
         <source>Pegs</source>
-        <translation type="unfinished"></translation>
+        <translation>Picots</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Baseplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque de base</translation>
     </message>
     <message>
         <source>%1: row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rangée %2, colonne %3</translation>
     </message>
     <message>
         <source>Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque</translation>
     </message>
     <message>
         <source>The painting has edits that were not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them as a project before Brastelin closes? Discarded, they are gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer comme projet avant la fermeture de Brastelin ? Si vous les abandonnez, elles seront perdues.</translation>
     </message>
     <message>
         <source>Save project…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet…</translation>
     </message>
     <message>
         <source>Writing build sheets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des fiches de montage…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Build sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches de montage</translation>
     </message>
     <message>
         <source>Grid size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille : %1</translation>
     </message>
     <message>
         <source>Area: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone : %1 %</translation>
     </message>
     <message>
         <source>Pen width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaisseur : %1</translation>
     </message>
     <message>
         <source>Ratio: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport : %1</translation>
     </message>
     <message>
         <source>Surface: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface : %1 %</translation>
     </message>
     <message>
         <source>Depth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur : %1</translation>
     </message>
     <message>
         <source>Division: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Division : %1</translation>
     </message>
     <message>
         <source>new painting</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau tableau</translation>
     </message>
     <message>
         <source>new colours</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelles couleurs</translation>
     </message>
     <message>
         <source>project read</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverture du projet</translation>
     </message>
     <message>
         <source>recolour</source>
-        <translation type="unfinished"></translation>
+        <translation>changement de couleur</translation>
     </message>
     <message>
         <source>merge</source>
-        <translation type="unfinished"></translation>
+        <translation>fusion</translation>
     </message>
     <message>
         <source>cut</source>
-        <translation type="unfinished"></translation>
+        <translation>découpe</translation>
     </message>
     <message>
         <source>No connection to the update server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion au serveur de mise à jour.</translation>
     </message>
     <message>
         <source>Refused: the address is not secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé : l'adresse n'est pas sécurisée.</translation>
     </message>
     <message>
         <source>Refused: too many redirections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé : trop de redirections.</translation>
     </message>
     <message>
         <source>The update page is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de mise à jour n'est pas valide.</translation>
     </message>
     <message>
         <source>The update page gives no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de mise à jour n'indique aucune version.</translation>
     </message>
     <message>
         <source>The update page offers another product.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de mise à jour propose un autre produit.</translation>
     </message>
     <message>
         <source>No newer version to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version plus récente à télécharger.</translation>
     </message>
     <message>
         <source>The server stopped answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne répond plus.</translation>
     </message>
     <message>
         <source>The download is too slow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement est trop lent.</translation>
     </message>
     <message>
         <source>Download refused: file too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement refusé : fichier trop volumineux.</translation>
     </message>
     <message>
         <source>Download refused: bad signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement refusé : signature non valide.</translation>
     </message>
     <message>
         <source>The download could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement n'a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Licence: proprietary, all rights reserved; you may install and use it.</source>
+        <translation>Licence : propriétaire, tous droits réservés ; vous pouvez l'installer et l'utiliser.</translation>
+    </message>
+    <message>
+        <source>Runs on Qt %1.</source>
+        <translation>Fonctionne avec Qt %1.</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>brastelin::Application</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s'est produite.</translation>
     </message>
 </context>
 <context>
     <name>brastelin::BrickColourTable</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Brick colour (BrickLink / LDraw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de brique (BrickLink / LDraw)</translation>
     </message>
     <message>
         <source>Nearest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus proche : %1</translation>
     </message>
 </context>
 <context>
     <name>brastelin::ExportDialog</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Choose a baseplate on the Quick size panel for build sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une plaque de base dans le panneau Taille rapide pour obtenir des fiches de montage</translation>
     </message>
     <message>
         <source>Choose a stud baseplate on the Quick size panel to build with plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une plaque à tenons dans le panneau Taille rapide pour construire avec des plaques</translation>
     </message>
     <message>
         <source>Include the baseplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les plaques de base</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format :</translation>
     </message>
     <message>
         <source>Brick colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs des briques</translation>
+    </message>
+</context>
+<context>
+    <name>brastelin::ImageView</name>
+    <message>
+        <source>No painting yet</source>
+        <translation>Pas encore de tableau</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, zoom %3%</source>
+        <translation>%1 x %2 pixels, zoom %3 %</translation>
     </message>
 </context>
 <context>
     <name>brastelin::PartsTable</name>
     <message>
         <source>Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Per baseplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Par plaque de base</translation>
     </message>
     <message>
         <source>Plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaques</translation>
     </message>
 </context>
 <context>
     <name>brastelin::SelectSkinDlg</name>
     <message>
         <source>  Result  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Résultat  </translation>
     </message>
     <message>
         <source>  Post-process  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Retouche  </translation>
     </message>
     <message>
         <source> Shape settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Réglages de forme </translation>
     </message>
     <message>
         <source> Painting type 1</source>
-        <translation type="unfinished"></translation>
+        <translation> Tableau de type 1</translation>
     </message>
     <message>
         <source>Grid size: 40</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille : 40</translation>
     </message>
     <message>
         <source> Automatic refresh</source>
-        <translation type="unfinished"></translation>
+        <translation> Actualisation auto</translation>
     </message>
     <message>
         <source>Stud baseplate 32 x 32</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque à tenons 32 x 32</translation>
     </message>
     <message>
         <source>Create painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un tableau</translation>
     </message>
     <message>
         <source>Creates a new painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée un nouveau tableau</translation>
     </message>
     <message>
         <source>Preview of the skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du thème</translation>
     </message>
     <message>
         <source>Select skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un thème</translation>
     </message>
     <message>
         <source>Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Thèmes</translation>
+    </message>
+</context>
+<context>
+    <name>brastelin::Swatch</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>purpose: colour</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>brastelin::TForm1</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Bitmap files (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Picture saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Image enregistrée sous %1</translation>
     </message>
     <message>
         <source>There is no painting to export yet: create one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a pas encore de tableau à exporter : créez-en un d'abord.</translation>
     </message>
     <message>
         <source>Line colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des lignes</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The language of the program from its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du programme à partir du prochain démarrage</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>The new language takes effect at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue sera appliquée au prochain démarrage.</translation>
     </message>
     <message>
         <source>  Result  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Résultat  </translation>
     </message>
     <message>
         <source>  Post-process  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Retouche  </translation>
     </message>
     <message>
         <source>  Options  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Options  </translation>
     </message>
     <message>
         <source>  Invisible  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Invisible  </translation>
     </message>
     <message>
         <source>Corrected for pen width: %1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé selon le trait : %1 x %2</translation>
     </message>
     <message>
         <source> Recolour</source>
-        <translation type="unfinished"></translation>
+        <translation> Recolorer</translation>
     </message>
     <message>
         <source> Merge</source>
-        <translation type="unfinished"></translation>
+        <translation> Fusionner</translation>
     </message>
     <message>
         <source> Cut</source>
-        <translation type="unfinished"></translation>
+        <translation> Découper</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Position: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Position : %1, %2</translation>
     </message>
     <message>
         <source>Nothing changed: that point lies on a line or outside the painting; point inside an area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement : ce point est sur une ligne ou hors du tableau ; visez l'intérieur d'une zone.</translation>
     </message>
     <message>
         <source>Nothing changed: the area has that colour already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun changement : la zone a déjà cette couleur.</translation>
     </message>
     <message>
         <source>No merge: press in one area and release in the neighbour to join it to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fusion : appuyez dans une zone et relâchez dans la zone voisine à laquelle la réunir.</translation>
     </message>
     <message>
         <source>No merge: the two areas do not share a whole side, so they would not make one rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fusion : les deux zones n'ont pas un côté entier en commun et ne formeraient pas un rectangle.</translation>
     </message>
     <message>
         <source>No merge: the area has no colour yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fusion : la zone n'a pas encore de couleur.</translation>
     </message>
     <message>
         <source>No cut: the painting already holds %1 areas, the most it can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de découpe : le tableau compte déjà %1 zones, le maximum possible.</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli : %1</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à annuler</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à rétablir</translation>
     </message>
     <message>
         <source>&amp;Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>&amp;Read…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <source>Project files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de projet (*.xml)</translation>
     </message>
     <message>
         <source>Project saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet enregistré sous %1</translation>
     </message>
     <message>
         <source>Project read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet ouvert : %1</translation>
     </message>
     <message>
         <source>No baseplate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune plaque</translation>
     </message>
     <message>
         <source>%1 x %2 studs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 tenons</translation>
     </message>
     <message>
         <source>%1 x %2 pegs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 picots</translation>
     </message>
     <message>
         <source>Baseplate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque de base :</translation>
     </message>
     <message>
         <source>Hor x Ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hor. x Vert. :</translation>
     </message>
     <message>
         <source>Set color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source> Type 1</source>
-        <translation type="unfinished"></translation>
+        <translation> Type 1</translation>
     </message>
     <message>
         <source> Type 2</source>
-        <translation type="unfinished"></translation>
+        <translation> Type 2</translation>
     </message>
     <message>
         <source>Create painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un tableau</translation>
     </message>
     <message>
         <source>Quick size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille rapide</translation>
     </message>
     <message>
         <source>Shape settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de forme</translation>
     </message>
     <message>
         <source>Manual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille manuelle</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options générales</translation>
     </message>
     <message>
         <source>Size: %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille : %1 x %2 pixels</translation>
     </message>
     <message>
         <source>There is nothing to save yet: create a painting first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a encore rien à enregistrer : créez d'abord un tableau.</translation>
     </message>
     <message>
         <source>Divide and colour a new painting (F5 or Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser et colorer un nouveau tableau (F5 ou Ctrl+Return)</translation>
     </message>
     <message>
         <source>Painting size as a number of stud or peg baseplates</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du tableau en nombre de plaques de base à tenons ou à picots</translation>
     </message>
     <message>
         <source>Painting type, grid, pen width and how the canvas is divided</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de tableau, grille, épaisseur du trait et division de la toile</translation>
     </message>
     <message>
         <source>Painting size in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du tableau en pixels</translation>
     </message>
     <message>
         <source>Start-up, refresh and edge options, and the line colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de démarrage, d'actualisation et de bord, et couleur des lignes</translation>
     </message>
     <message>
         <source>The painting. Drag to move it; Ctrl and the wheel zoom about the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau. Faites-le glisser pour le déplacer ; Ctrl et la molette zooment autour de la souris</translation>
     </message>
     <message>
         <source>Sum of the colour shares; it should be 100%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click an area to recolour or cut it; drag from one area to a neighbour to merge them. Drag with the middle button to move the painting; Ctrl and the wheel zoom about the mouse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A click paints the area in the chosen colour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drag from an area to a neighbour along a whole side to join them</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A click cuts the area across; with Ctrl held, down</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des parts de couleur ; elle doit valoir 100 %</translation>
     </message>
     <message>
         <source>Recolour in red</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer en rouge</translation>
     </message>
     <message>
         <source>Recolour in blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer en bleu</translation>
     </message>
     <message>
         <source>Recolour in yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer en jaune</translation>
     </message>
     <message>
         <source>Recolour in white</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer en blanc</translation>
     </message>
     <message>
         <source>Recolour in black</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolorer en noir</translation>
     </message>
     <message>
         <source>Show the edited painting on the Result page and put it on the clipboard (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau retouché dans la page Résultat et le copier dans le presse-papiers (Ctrl+C)</translation>
     </message>
     <message>
         <source>Baseplate: one pixel per stud or peg</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque de base : un pixel par tenon ou par picot</translation>
     </message>
     <message>
         <source>Four-way division, nested to the depth you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Division en quatre, imbriquée jusqu'à la profondeur choisie</translation>
     </message>
     <message>
         <source>Irregular grid with fused blocks of cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille irrégulière aux blocs de cellules fusionnés</translation>
     </message>
     <message>
         <source>Click to choose the colour painted here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir la couleur peinte ici</translation>
     </message>
     <message>
         <source>Line colour: click to choose it</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des lignes : cliquez pour la choisir</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Skin…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Thème…</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Check for update</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une &amp;mise à jour</translation>
     </message>
     <message>
         <source>&amp;Zerp Brastelin</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zerp Brastelin</translation>
     </message>
     <message>
         <source>About Brastelin</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brastelin</translation>
     </message>
     <message>
         <source> Brastelin web-update </source>
-        <translation type="unfinished"></translation>
+        <translation> Mise à jour en ligne de Brastelin </translation>
     </message>
     <message>
         <source>Zipped files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers compressés (*.zip)</translation>
     </message>
     <message>
         <source>Zerp Brastelin is the painter who lives in this program. Give him a canvas, a grid and a few colour shares, and he divides the canvas by straight black lines into rectangles, fills some of them with red, blue, yellow or black and leaves the rest white. He works fast, never tires, and never paints the same picture twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerp Brastelin est le peintre qui habite ce programme. Donnez-lui une toile, une grille et quelques parts de couleur : il divise la toile en rectangles par des lignes noires bien droites, en remplit certains de rouge, de bleu, de jaune ou de noir et laisse les autres en blanc. Il travaille vite, ne se lasse jamais et ne peint jamais deux fois le même tableau.</translation>
+    </message>
+    <message>
+        <source>Export stopped: %1 was not written</source>
+        <translation>Exportation interrompue : %1 n'a pas été écrit</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+    <message>
+        <source>No area beyond this one that way.</source>
+        <translation>Aucune autre zone au-delà de celle-ci dans cette direction.</translation>
+    </message>
+    <message>
+        <source>No merge: there is no area beside this one that way.</source>
+        <translation>Pas de fusion : aucune zone à côté de celle-ci dans cette direction.</translation>
+    </message>
+    <message>
+        <source>no colour</source>
+        <translation>sans couleur</translation>
+    </message>
+    <message>
+        <source>Area with the focus: %1; %2 x %3 pixels at %4, %5</source>
+        <translation>Zone active : %1 ; %2 x %3 pixels en %4, %5</translation>
+    </message>
+    <message>
+        <source>Recent &amp;projects</source>
+        <translation>Projets &amp;récents</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>The seed of the painting: the same seed with the same parameters makes the same painting. Type one and press Enter to make its painting</source>
+        <translation>La graine du tableau : la même graine avec les mêmes paramètres donne le même tableau. Saisissez-en une et appuyez sur Enter pour créer son tableau</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to %1: type one and press Enter to make its painting.</source>
+        <translation>Une graine est un nombre entier de 0 à %1 : saisissez-en une et appuyez sur Enter pour créer son tableau.</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Graine : %1</translation>
+    </message>
+    <message>
+        <source>The project %1 is no longer there; it has been taken off the list of recent projects.</source>
+        <translation>Le projet %1 n'existe plus ; il a été retiré de la liste des projets récents.</translation>
+    </message>
+    <message>
+        <source>The painting shown is still %1 x %2 pixels; Create painting makes the new size, %3 x %4.</source>
+        <translation>Le tableau affiché mesure toujours %1 x %2 pixels ; « Créer un tableau » applique la nouvelle taille, %3 x %4.</translation>
+    </message>
+    <message>
+        <source>Click an area to recolour or cut it; drag from one area to a neighbour to merge them. Drag with the middle button to move the painting; Ctrl and the wheel zoom about the mouse.
+From the keyboard: the arrow keys move between areas, 1 to 5 recolour (red, blue, yellow, white, black), Shift+arrow merges with the area that way, C cuts across and Shift+C down; Ctrl+Z undoes</source>
+        <translation>Cliquez sur une zone pour la recolorer ou la découper ; faites glisser d'une zone vers sa voisine pour les fusionner. Faites glisser avec le bouton du milieu pour déplacer le tableau ; Ctrl et la molette zooment autour de la souris.
+Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rouge, bleu, jaune, blanc, noir), Shift+flèche fusionne avec la zone dans cette direction, C découpe en largeur et Shift+C en hauteur ; Ctrl+Z annule</translation>
+    </message>
+    <message>
+        <source>A click paints the area in the chosen colour; keys 1 to 5 in the painting do too</source>
+        <translation>Un clic peint la zone de la couleur choisie ; les touches 1 à 5 dans le tableau aussi</translation>
+    </message>
+    <message>
+        <source>Drag from an area to a neighbour along a whole side to join them; Shift+arrow in the painting does too</source>
+        <translation>Faites glisser d'une zone vers une voisine qui partage tout un côté pour les réunir ; Shift+flèche dans le tableau aussi</translation>
+    </message>
+    <message>
+        <source>A click cuts the area across; with Ctrl held, down. C and Shift+C in the painting do too</source>
+        <translation>Un clic découpe la zone en largeur ; avec Ctrl enfoncé, en hauteur. C et Shift+C dans le tableau aussi</translation>
+    </message>
+    <message>
+        <source>Painting</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Painting to edit</source>
+        <translation>Tableau à retoucher</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Colour of the red share</source>
+        <translation>Couleur de la part de rouge</translation>
+    </message>
+    <message>
+        <source>Colour of the blue share</source>
+        <translation>Couleur de la part de bleu</translation>
+    </message>
+    <message>
+        <source>Colour of the yellow share</source>
+        <translation>Couleur de la part de jaune</translation>
+    </message>
+    <message>
+        <source>Colour of the white share</source>
+        <translation>Couleur de la part de blanc</translation>
+    </message>
+    <message>
+        <source>Colour of the black share</source>
+        <translation>Couleur de la part de noir</translation>
+    </message>
+    <message>
+        <source>&amp;Variations…</source>
+        <translation>&amp;Variations…</translation>
     </message>
 </context>
 <context>
     <name>brastelin::UpdateClient</name>
     <message>
         <source>No data for %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée depuis %1 secondes.</translation>
     </message>
     <message>
         <source>The update page was not read within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page de mise à jour n'a pas été lue en %1 secondes.</translation>
     </message>
     <message>
         <source>Not https: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas en https : %1</translation>
     </message>
     <message>
         <source>More than %1 redirections, the last to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de %1 redirections, la dernière vers %2</translation>
     </message>
     <message>
         <source>%1 bytes in %2 seconds; at least %3 bytes a second are needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets en %2 secondes ; il faut au moins %3 octets par seconde.</translation>
     </message>
     <message>
         <source>The server answered %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a répondu %1 %2</translation>
     </message>
     <message>
         <source>%1 without the address to go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans l'adresse de destination.</translation>
     </message>
     <message>
         <source>The page gives no product name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n'indique aucun nom de produit.</translation>
     </message>
     <message>
         <source>The page gives no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n'indique aucune version.</translation>
     </message>
     <message>
         <source>It offers &quot;%1&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle propose « %1 », et non %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un numéro de version.</translation>
     </message>
     <message>
         <source>The web offers no version newer than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune version plus récente que %1 n'est proposée en ligne.</translation>
     </message>
     <message>
         <source>The page names no download file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n'indique aucun fichier à télécharger.</translation>
     </message>
     <message>
         <source>The page carries no signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page ne porte aucune signature.</translation>
     </message>
     <message>
         <source>The page&apos;s signature is not a signature.</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature de la page n'est pas une signature valide.</translation>
     </message>
     <message>
         <source>The download ended after %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement s'est arrêté après %1 octets sur %2.</translation>
     </message>
     <message>
         <source>The file is not the one signed for version %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est pas celui signé pour la version %1.</translation>
     </message>
     <message>
         <source>The page is larger than %1 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page dépasse %1 Kio.</translation>
     </message>
     <message>
         <source>The file is larger than its announced size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse la taille annoncée.</translation>
     </message>
     <message>
         <source>The file is larger than %1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 Mio.</translation>
+    </message>
+</context>
+<context>
+    <name>brastelin::VariationTile</name>
+    <message>
+        <source>Making…</source>
+        <translation>Création…</translation>
+    </message>
+    <message>
+        <source>No painting at this size</source>
+        <translation>Aucun tableau à cette taille</translation>
+    </message>
+</context>
+<context>
+    <name>brastelin::VariationsWindow</name>
+    <message>
+        <source>Variations</source>
+        <translation>Variations</translation>
+    </message>
+    <message>
+        <source>Click a painting, or press Enter on it, to make it the window&apos;s painting. Undo takes it back.</source>
+        <translation>Cliquez sur un tableau, ou appuyez sur Enter quand il est sélectionné, pour en faire le tableau de la fenêtre principale. Annuler revient en arrière.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Twelve more paintings with the parameters as they are now</source>
+        <translation>Douze tableaux de plus avec les paramètres actuels</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Graine %1</translation>
     </message>
 </context>
 <context>
     <name>brastelin::ZoomControls</name>
     <message>
         <source>Zoom of the painting in front; Ctrl+plus and Ctrl+minus change it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom du tableau au premier plan ; Ctrl+plus et Ctrl+moins le modifient</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Show the whole painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau entier</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Show the painting at its real size, one screen pixel per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau à sa taille réelle, un pixel d'écran par pixel</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>brastelin: one project file at a time; %1 were given</source>
+        <translation>brastelin : un seul fichier de projet à la fois ; %1 ont été indiqués</translation>
     </message>
 </context>
 </TS>
