@@ -1260,6 +1260,22 @@ Mit der Tastatur: Die Pfeiltasten wechseln zwischen den Flächen, 1 bis 5 färbe
         <source>&amp;Variations…</source>
         <translation>&amp;Variationen…</translation>
     </message>
+    <message>
+        <source> General options and settings</source>
+        <translation> Allgemeine Optionen und Einstellungen</translation>
+    </message>
+    <message>
+        <source> Painting size in pixels</source>
+        <translation> Gemäldegröße in Pixeln</translation>
+    </message>
+    <message>
+        <source> LEGO and bead baseplates</source>
+        <translation> Grundplatten für LEGO und Perlen</translation>
+    </message>
+    <message>
+        <source> Painting types and size parameters</source>
+        <translation> Gemäldetypen und Größenparameter</translation>
+    </message>
 </context>
 <context>
     <name>brastelin::UpdateClient</name>

@@ -1260,6 +1260,22 @@ Con el teclado: las flechas pasan de un área a otra, de 1 a 5 recolorean (rojo,
         <source>&amp;Variations…</source>
         <translation>&amp;Variaciones…</translation>
     </message>
+    <message>
+        <source> General options and settings</source>
+        <translation> Opciones generales y ajustes</translation>
+    </message>
+    <message>
+        <source> Painting size in pixels</source>
+        <translation> Tamaño del cuadro en píxeles</translation>
+    </message>
+    <message>
+        <source> LEGO and bead baseplates</source>
+        <translation> Placas base de LEGO y cuentas</translation>
+    </message>
+    <message>
+        <source> Painting types and size parameters</source>
+        <translation> Tipos de cuadro y parámetros de tamaño</translation>
+    </message>
 </context>
 <context>
     <name>brastelin::UpdateClient</name>

@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>This help is available in English only.</source>
-        <translation>Cette aide n'existe qu'en anglais.</translation>
+        <translation>Cette aide n&apos;existe qu&apos;en anglais.</translation>
     </message>
     <message>
         <source>The help document &quot;%1&quot; was not found. Reinstalling the program restores it.</source>
-        <translation>Le document d'aide « %1 » est introuvable. Réinstallez le programme pour le rétablir.</translation>
+        <translation>Le document d&apos;aide «&#xa0;%1&#xa0;» est introuvable. Réinstallez le programme pour le rétablir.</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Please specify folder name:</source>
-        <translation>Indiquez le nom du dossier :</translation>
+        <translation>Indiquez le nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Folders</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Checking the web for a newer version</source>
-        <translation>Recherche d'une version plus récente en ligne</translation>
+        <translation>Recherche d&apos;une version plus récente en ligne</translation>
     </message>
     <message>
         <source>Your version is up to date.</source>
@@ -241,11 +241,11 @@
     </message>
     <message>
         <source>Lower Pen width to %1 or less.</source>
-        <translation>Réduisez l'épaisseur du trait à %1 ou moins.</translation>
+        <translation>Réduisez l&apos;épaisseur du trait à %1 ou moins.</translation>
     </message>
     <message>
         <source>Lower Grid size to 4 and Pen width to %1 or less.</source>
-        <translation>Réduisez la grille à 4 et l'épaisseur du trait à %1 ou moins.</translation>
+        <translation>Réduisez la grille à 4 et l&apos;épaisseur du trait à %1 ou moins.</translation>
     </message>
     <message>
         <source>Make the painting larger.</source>
@@ -257,15 +257,15 @@
     </message>
     <message>
         <source>No new painting: %1 has no room for two columns and two rows with Grid size %2 and Pen width %3. </source>
-        <translation>Pas de nouveau tableau : %1 n'a pas la place pour deux colonnes et deux rangées avec une grille de %2 et une épaisseur de trait de %3. </translation>
+        <translation>Pas de nouveau tableau&#xa0;: %1 n&apos;a pas la place pour deux colonnes et deux rangées avec une grille de %2 et une épaisseur de trait de %3. </translation>
     </message>
     <message>
         <source>One rectangle: %1 has no room for a line on Grid size %2 with Pen width %3. </source>
-        <translation>Un seul rectangle : %1 n'a pas la place pour une ligne sur une grille de %2 avec une épaisseur de trait de %3. </translation>
+        <translation>Un seul rectangle&#xa0;: %1 n&apos;a pas la place pour une ligne sur une grille de %2 avec une épaisseur de trait de %3. </translation>
     </message>
     <message>
         <source>One rectangle: &quot; Merge areas&quot; joined every area. Uncheck it for more.</source>
-        <translation>Un seul rectangle : « Fusionner les zones » a réuni toutes les zones. Décochez cette option pour en obtenir davantage.</translation>
+        <translation>Un seul rectangle&#xa0;: «&#xa0;Fusionner les zones&#xa0;» a réuni toutes les zones. Décochez cette option pour en obtenir davantage.</translation>
     </message>
     <message>
         <source>red</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Every area is black, which takes what the red, blue, yellow and white shares leave: raise them.</source>
-        <translation>Toutes les zones sont en noir, qui reçoit ce que laissent les parts de rouge, de bleu, de jaune et de blanc : augmentez-les.</translation>
+        <translation>Toutes les zones sont en noir, qui reçoit ce que laissent les parts de rouge, de bleu, de jaune et de blanc&#xa0;: augmentez-les.</translation>
     </message>
     <message>
         <source>Every area is %1: lower its share or raise the others.</source>
-        <translation>Toutes les zones sont en %1 : réduisez sa part ou augmentez les autres.</translation>
+        <translation>Toutes les zones sont en %1&#xa0;: réduisez sa part ou augmentez les autres.</translation>
     </message>
 </context>
 <context>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Baseplates one above the other</source>
-        <translation>Plaques de base l'une au-dessus de l'autre</translation>
+        <translation>Plaques de base l&apos;une au-dessus de l&apos;autre</translation>
     </message>
     <message>
         <source>Magnetic grid of data points</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Minimim area in % of total that can be coloured</source>
-        <translation>Surface minimale, en % du total, que peut avoir une zone colorée</translation>
+        <translation>Surface minimale, en&#xa0;% du total, que peut avoir une zone colorée</translation>
     </message>
     <message>
         <source>Line thickness in pixels</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Number of nested iterations for the artwork lines</source>
-        <translation>Nombre d'itérations imbriquées pour les lignes du tableau</translation>
+        <translation>Nombre d&apos;itérations imbriquées pour les lignes du tableau</translation>
     </message>
     <message>
         <source>Division ratio of left and right part (and upper vs. lower)</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Paint anew whenever a parameter changes</source>
-        <translation>Repeindre dès qu'un paramètre change</translation>
+        <translation>Repeindre dès qu&apos;un paramètre change</translation>
     </message>
     <message>
         <source> Merge areas</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Cuts on the Post-process page snap to the grid</source>
-        <translation>Les découpes de la page Retouche s'alignent sur la grille</translation>
+        <translation>Les découpes de la page Retouche s&apos;alignent sur la grille</translation>
     </message>
     <message>
         <source> Keep layout</source>
@@ -460,11 +460,11 @@
     </message>
     <message>
         <source>A changed parameter makes the painting again from its seed, so the layout stays as far as the parameters allow</source>
-        <translation>Un paramètre modifié refait le tableau à partir de sa graine : la disposition reste autant que les paramètres le permettent</translation>
+        <translation>Un paramètre modifié refait le tableau à partir de sa graine&#xa0;: la disposition reste autant que les paramètres le permettent</translation>
     </message>
     <message>
         <source>A new seed for the first painting of every start; off, every start makes the same series of paintings</source>
-        <translation>Une nouvelle graine pour le premier tableau de chaque démarrage ; désactivé, chaque démarrage produit la même série de tableaux</translation>
+        <translation>Une nouvelle graine pour le premier tableau de chaque démarrage&#xa0;; désactivé, chaque démarrage produit la même série de tableaux</translation>
     </message>
 </context>
 <context>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>%1: row %2, column %3</source>
-        <translation>%1 : rangée %2, colonne %3</translation>
+        <translation>%1&#xa0;: rangée %2, colonne %3</translation>
     </message>
     <message>
         <source>Plate</source>
@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>Save them as a project before Brastelin closes? Discarded, they are gone.</source>
-        <translation>Les enregistrer comme projet avant la fermeture de Brastelin ? Si vous les abandonnez, elles seront perdues.</translation>
+        <translation>Les enregistrer comme projet avant la fermeture de Brastelin&#xa0;? Si vous les abandonnez, elles seront perdues.</translation>
     </message>
     <message>
         <source>Save project…</source>
@@ -555,31 +555,31 @@
     </message>
     <message>
         <source>Grid size: %1</source>
-        <translation>Grille : %1</translation>
+        <translation>Grille&#xa0;: %1</translation>
     </message>
     <message>
         <source>Area: %1%</source>
-        <translation>Zone : %1 %</translation>
+        <translation>Zone&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Pen width: %1</source>
-        <translation>Épaisseur : %1</translation>
+        <translation>Épaisseur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ratio: %1</source>
-        <translation>Rapport : %1</translation>
+        <translation>Rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>Surface: %1%</source>
-        <translation>Surface : %1 %</translation>
+        <translation>Surface&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Depth: %1</source>
-        <translation>Profondeur : %1</translation>
+        <translation>Profondeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Division: %1</source>
-        <translation>Division : %1</translation>
+        <translation>Division&#xa0;: %1</translation>
     </message>
     <message>
         <source>new painting</source>
@@ -611,19 +611,19 @@
     </message>
     <message>
         <source>Refused: the address is not secure.</source>
-        <translation>Refusé : l'adresse n'est pas sécurisée.</translation>
+        <translation>Refusé&#xa0;: l&apos;adresse n&apos;est pas sécurisée.</translation>
     </message>
     <message>
         <source>Refused: too many redirections.</source>
-        <translation>Refusé : trop de redirections.</translation>
+        <translation>Refusé&#xa0;: trop de redirections.</translation>
     </message>
     <message>
         <source>The update page is not valid.</source>
-        <translation>La page de mise à jour n'est pas valide.</translation>
+        <translation>La page de mise à jour n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The update page gives no version.</source>
-        <translation>La page de mise à jour n'indique aucune version.</translation>
+        <translation>La page de mise à jour n&apos;indique aucune version.</translation>
     </message>
     <message>
         <source>The update page offers another product.</source>
@@ -643,19 +643,19 @@
     </message>
     <message>
         <source>Download refused: file too large.</source>
-        <translation>Téléchargement refusé : fichier trop volumineux.</translation>
+        <translation>Téléchargement refusé&#xa0;: fichier trop volumineux.</translation>
     </message>
     <message>
         <source>Download refused: bad signature.</source>
-        <translation>Téléchargement refusé : signature non valide.</translation>
+        <translation>Téléchargement refusé&#xa0;: signature non valide.</translation>
     </message>
     <message>
         <source>The download could not be saved.</source>
-        <translation>Le téléchargement n'a pas pu être enregistré.</translation>
+        <translation>Le téléchargement n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Licence: proprietary, all rights reserved; you may install and use it.</source>
-        <translation>Licence : propriétaire, tous droits réservés ; vous pouvez l'installer et l'utiliser.</translation>
+        <translation>Licence&#xa0;: propriétaire, tous droits réservés&#xa0;; vous pouvez l&apos;installer et l&apos;utiliser.</translation>
     </message>
     <message>
         <source>Runs on Qt %1.</source>
@@ -674,7 +674,7 @@
     <name>brastelin::Application</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation>Une erreur inattendue s'est produite.</translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Nearest: %1</source>
-        <translation>La plus proche : %1</translation>
+        <translation>La plus proche&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Brick colours</source>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>%1 x %2 pixels, zoom %3%</source>
-        <translation>%1 x %2 pixels, zoom %3 %</translation>
+        <translation>%1 x %2 pixels, zoom %3&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Grid size: 40</source>
-        <translation>Grille : 40</translation>
+        <translation>Grille&#xa0;: 40</translation>
     </message>
     <message>
         <source> Automatic refresh</source>
@@ -805,7 +805,7 @@
     <message>
         <source>%1: %2</source>
         <comment>purpose: colour</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>There is no painting to export yet: create one first.</source>
-        <translation>Il n'y a pas encore de tableau à exporter : créez-en un d'abord.</translation>
+        <translation>Il n&apos;y a pas encore de tableau à exporter&#xa0;: créez-en un d&apos;abord.</translation>
     </message>
     <message>
         <source>Line colour</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>The new language takes effect at the next start.</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>Corrected for pen width: %1 x %2</source>
-        <translation>Corrigé selon le trait : %1 x %2</translation>
+        <translation>Corrigé selon le trait&#xa0;: %1 x %2</translation>
     </message>
     <message>
         <source> Recolour</source>
@@ -904,43 +904,43 @@
     </message>
     <message>
         <source>Position: %1, %2</source>
-        <translation>Position : %1, %2</translation>
+        <translation>Position&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Nothing changed: that point lies on a line or outside the painting; point inside an area.</source>
-        <translation>Aucun changement : ce point est sur une ligne ou hors du tableau ; visez l'intérieur d'une zone.</translation>
+        <translation>Aucun changement&#xa0;: ce point est sur une ligne ou hors du tableau&#xa0;; visez l&apos;intérieur d&apos;une zone.</translation>
     </message>
     <message>
         <source>Nothing changed: the area has that colour already.</source>
-        <translation>Aucun changement : la zone a déjà cette couleur.</translation>
+        <translation>Aucun changement&#xa0;: la zone a déjà cette couleur.</translation>
     </message>
     <message>
         <source>No merge: press in one area and release in the neighbour to join it to.</source>
-        <translation>Pas de fusion : appuyez dans une zone et relâchez dans la zone voisine à laquelle la réunir.</translation>
+        <translation>Pas de fusion&#xa0;: appuyez dans une zone et relâchez dans la zone voisine à laquelle la réunir.</translation>
     </message>
     <message>
         <source>No merge: the two areas do not share a whole side, so they would not make one rectangle.</source>
-        <translation>Pas de fusion : les deux zones n'ont pas un côté entier en commun et ne formeraient pas un rectangle.</translation>
+        <translation>Pas de fusion&#xa0;: les deux zones n&apos;ont pas un côté entier en commun et ne formeraient pas un rectangle.</translation>
     </message>
     <message>
         <source>No merge: the area has no colour yet.</source>
-        <translation>Pas de fusion : la zone n'a pas encore de couleur.</translation>
+        <translation>Pas de fusion&#xa0;: la zone n&apos;a pas encore de couleur.</translation>
     </message>
     <message>
         <source>No cut: the painting already holds %1 areas, the most it can.</source>
-        <translation>Pas de découpe : le tableau compte déjà %1 zones, le maximum possible.</translation>
+        <translation>Pas de découpe&#xa0;: le tableau compte déjà %1 zones, le maximum possible.</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing to redo</source>
@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>Project read from %1</source>
-        <translation>Projet ouvert : %1</translation>
+        <translation>Projet ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>No baseplate</source>
@@ -992,11 +992,11 @@
     </message>
     <message>
         <source>Baseplate:</source>
-        <translation>Plaque de base :</translation>
+        <translation>Plaque de base&#xa0;:</translation>
     </message>
     <message>
         <source>Hor x Ver:</source>
-        <translation>Hor. x Vert. :</translation>
+        <translation>Hor. x Vert.&#xa0;:</translation>
     </message>
     <message>
         <source>Set color</source>
@@ -1032,11 +1032,11 @@
     </message>
     <message>
         <source>Size: %1 x %2 pixels</source>
-        <translation>Taille : %1 x %2 pixels</translation>
+        <translation>Taille&#xa0;: %1 x %2 pixels</translation>
     </message>
     <message>
         <source>There is nothing to save yet: create a painting first.</source>
-        <translation>Il n'y a encore rien à enregistrer : créez d'abord un tableau.</translation>
+        <translation>Il n&apos;y a encore rien à enregistrer&#xa0;: créez d&apos;abord un tableau.</translation>
     </message>
     <message>
         <source>Divide and colour a new painting (F5 or Ctrl+Return)</source>
@@ -1056,15 +1056,15 @@
     </message>
     <message>
         <source>Start-up, refresh and edge options, and the line colour</source>
-        <translation>Options de démarrage, d'actualisation et de bord, et couleur des lignes</translation>
+        <translation>Options de démarrage, d&apos;actualisation et de bord, et couleur des lignes</translation>
     </message>
     <message>
         <source>The painting. Drag to move it; Ctrl and the wheel zoom about the mouse</source>
-        <translation>Le tableau. Faites-le glisser pour le déplacer ; Ctrl et la molette zooment autour de la souris</translation>
+        <translation>Le tableau. Faites-le glisser pour le déplacer&#xa0;; Ctrl et la molette zooment autour de la souris</translation>
     </message>
     <message>
         <source>Sum of the colour shares; it should be 100%</source>
-        <translation>Somme des parts de couleur ; elle doit valoir 100 %</translation>
+        <translation>Somme des parts de couleur&#xa0;; elle doit valoir 100&#xa0;%</translation>
     </message>
     <message>
         <source>Recolour in red</source>
@@ -1092,11 +1092,11 @@
     </message>
     <message>
         <source>Baseplate: one pixel per stud or peg</source>
-        <translation>Plaque de base : un pixel par tenon ou par picot</translation>
+        <translation>Plaque de base&#xa0;: un pixel par tenon ou par picot</translation>
     </message>
     <message>
         <source>Four-way division, nested to the depth you choose</source>
-        <translation>Division en quatre, imbriquée jusqu'à la profondeur choisie</translation>
+        <translation>Division en quatre, imbriquée jusqu&apos;à la profondeur choisie</translation>
     </message>
     <message>
         <source>Irregular grid with fused blocks of cells</source>
@@ -1108,7 +1108,7 @@
     </message>
     <message>
         <source>Line colour: click to choose it</source>
-        <translation>Couleur des lignes : cliquez pour la choisir</translation>
+        <translation>Couleur des lignes&#xa0;: cliquez pour la choisir</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
@@ -1148,11 +1148,11 @@
     </message>
     <message>
         <source>Zerp Brastelin is the painter who lives in this program. Give him a canvas, a grid and a few colour shares, and he divides the canvas by straight black lines into rectangles, fills some of them with red, blue, yellow or black and leaves the rest white. He works fast, never tires, and never paints the same picture twice.</source>
-        <translation>Zerp Brastelin est le peintre qui habite ce programme. Donnez-lui une toile, une grille et quelques parts de couleur : il divise la toile en rectangles par des lignes noires bien droites, en remplit certains de rouge, de bleu, de jaune ou de noir et laisse les autres en blanc. Il travaille vite, ne se lasse jamais et ne peint jamais deux fois le même tableau.</translation>
+        <translation>Zerp Brastelin est le peintre qui habite ce programme. Donnez-lui une toile, une grille et quelques parts de couleur&#xa0;: il divise la toile en rectangles par des lignes noires bien droites, en remplit certains de rouge, de bleu, de jaune ou de noir et laisse les autres en blanc. Il travaille vite, ne se lasse jamais et ne peint jamais deux fois le même tableau.</translation>
     </message>
     <message>
         <source>Export stopped: %1 was not written</source>
-        <translation>Exportation interrompue : %1 n'a pas été écrit</translation>
+        <translation>Exportation interrompue&#xa0;: %1 n&apos;a pas été écrit</translation>
     </message>
     <message>
         <source>Exported to %1</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>No merge: there is no area beside this one that way.</source>
-        <translation>Pas de fusion : aucune zone à côté de celle-ci dans cette direction.</translation>
+        <translation>Pas de fusion&#xa0;: aucune zone à côté de celle-ci dans cette direction.</translation>
     </message>
     <message>
         <source>no colour</source>
@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>Area with the focus: %1; %2 x %3 pixels at %4, %5</source>
-        <translation>Zone active : %1 ; %2 x %3 pixels en %4, %5</translation>
+        <translation>Zone active&#xa0;: %1&#xa0;; %2 x %3 pixels en %4, %5</translation>
     </message>
     <message>
         <source>Recent &amp;projects</source>
@@ -1184,7 +1184,7 @@
     </message>
     <message>
         <source>The seed of the painting: the same seed with the same parameters makes the same painting. Type one and press Enter to make its painting</source>
-        <translation>La graine du tableau : la même graine avec les mêmes paramètres donne le même tableau. Saisissez-en une et appuyez sur Enter pour créer son tableau</translation>
+        <translation>La graine du tableau&#xa0;: la même graine avec les mêmes paramètres donne le même tableau. Saisissez-en une et appuyez sur Enter pour créer son tableau</translation>
     </message>
     <message>
         <source>Seed</source>
@@ -1192,37 +1192,37 @@
     </message>
     <message>
         <source>A seed is a whole number from 0 to %1: type one and press Enter to make its painting.</source>
-        <translation>Une graine est un nombre entier de 0 à %1 : saisissez-en une et appuyez sur Enter pour créer son tableau.</translation>
+        <translation>Une graine est un nombre entier de 0 à %1&#xa0;: saisissez-en une et appuyez sur Enter pour créer son tableau.</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Graine : %1</translation>
+        <translation>Graine&#xa0;: %1</translation>
     </message>
     <message>
         <source>The project %1 is no longer there; it has been taken off the list of recent projects.</source>
-        <translation>Le projet %1 n'existe plus ; il a été retiré de la liste des projets récents.</translation>
+        <translation>Le projet %1 n&apos;existe plus&#xa0;; il a été retiré de la liste des projets récents.</translation>
     </message>
     <message>
         <source>The painting shown is still %1 x %2 pixels; Create painting makes the new size, %3 x %4.</source>
-        <translation>Le tableau affiché mesure toujours %1 x %2 pixels ; « Créer un tableau » applique la nouvelle taille, %3 x %4.</translation>
+        <translation>Le tableau affiché mesure toujours %1 x %2 pixels&#xa0;; «&#xa0;Créer un tableau&#xa0;» applique la nouvelle taille, %3 x %4.</translation>
     </message>
     <message>
         <source>Click an area to recolour or cut it; drag from one area to a neighbour to merge them. Drag with the middle button to move the painting; Ctrl and the wheel zoom about the mouse.
 From the keyboard: the arrow keys move between areas, 1 to 5 recolour (red, blue, yellow, white, black), Shift+arrow merges with the area that way, C cuts across and Shift+C down; Ctrl+Z undoes</source>
-        <translation>Cliquez sur une zone pour la recolorer ou la découper ; faites glisser d'une zone vers sa voisine pour les fusionner. Faites glisser avec le bouton du milieu pour déplacer le tableau ; Ctrl et la molette zooment autour de la souris.
-Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rouge, bleu, jaune, blanc, noir), Shift+flèche fusionne avec la zone dans cette direction, C découpe en largeur et Shift+C en hauteur ; Ctrl+Z annule</translation>
+        <translation>Cliquez sur une zone pour la recolorer ou la découper&#xa0;; faites glisser d&apos;une zone vers sa voisine pour les fusionner. Faites glisser avec le bouton du milieu pour déplacer le tableau&#xa0;; Ctrl et la molette zooment autour de la souris.
+Au clavier&#xa0;: les flèches passent d&apos;une zone à l&apos;autre, 1 à 5 recolorent (rouge, bleu, jaune, blanc, noir), Shift+flèche fusionne avec la zone dans cette direction, C découpe en largeur et Shift+C en hauteur&#xa0;; Ctrl+Z annule</translation>
     </message>
     <message>
         <source>A click paints the area in the chosen colour; keys 1 to 5 in the painting do too</source>
-        <translation>Un clic peint la zone de la couleur choisie ; les touches 1 à 5 dans le tableau aussi</translation>
+        <translation>Un clic peint la zone de la couleur choisie&#xa0;; les touches 1 à 5 dans le tableau aussi</translation>
     </message>
     <message>
         <source>Drag from an area to a neighbour along a whole side to join them; Shift+arrow in the painting does too</source>
-        <translation>Faites glisser d'une zone vers une voisine qui partage tout un côté pour les réunir ; Shift+flèche dans le tableau aussi</translation>
+        <translation>Faites glisser d&apos;une zone vers une voisine qui partage tout un côté pour les réunir&#xa0;; Shift+flèche dans le tableau aussi</translation>
     </message>
     <message>
         <source>A click cuts the area across; with Ctrl held, down. C and Shift+C in the painting do too</source>
-        <translation>Un clic découpe la zone en largeur ; avec Ctrl enfoncé, en hauteur. C et Shift+C dans le tableau aussi</translation>
+        <translation>Un clic découpe la zone en largeur&#xa0;; avec Ctrl enfoncé, en hauteur. C et Shift+C dans le tableau aussi</translation>
     </message>
     <message>
         <source>Painting</source>
@@ -1260,6 +1260,22 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
         <source>&amp;Variations…</source>
         <translation>&amp;Variations…</translation>
     </message>
+    <message>
+        <source> General options and settings</source>
+        <translation> Options générales et réglages</translation>
+    </message>
+    <message>
+        <source> Painting size in pixels</source>
+        <translation> Taille du tableau en pixels</translation>
+    </message>
+    <message>
+        <source> LEGO and bead baseplates</source>
+        <translation> Plaques de base LEGO et perles</translation>
+    </message>
+    <message>
+        <source> Painting types and size parameters</source>
+        <translation> Types de tableau et paramètres de taille</translation>
+    </message>
 </context>
 <context>
     <name>brastelin::UpdateClient</name>
@@ -1269,11 +1285,11 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     </message>
     <message>
         <source>The update page was not read within %1 seconds.</source>
-        <translation>La page de mise à jour n'a pas été lue en %1 secondes.</translation>
+        <translation>La page de mise à jour n&apos;a pas été lue en %1 secondes.</translation>
     </message>
     <message>
         <source>Not https: %1</source>
-        <translation>Pas en https : %1</translation>
+        <translation>Pas en https&#xa0;: %1</translation>
     </message>
     <message>
         <source>More than %1 redirections, the last to %2</source>
@@ -1281,7 +1297,7 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     </message>
     <message>
         <source>%1 bytes in %2 seconds; at least %3 bytes a second are needed.</source>
-        <translation>%1 octets en %2 secondes ; il faut au moins %3 octets par seconde.</translation>
+        <translation>%1 octets en %2 secondes&#xa0;; il faut au moins %3 octets par seconde.</translation>
     </message>
     <message>
         <source>The server answered %1 %2</source>
@@ -1289,31 +1305,31 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     </message>
     <message>
         <source>%1 without the address to go to.</source>
-        <translation>%1 sans l'adresse de destination.</translation>
+        <translation>%1 sans l&apos;adresse de destination.</translation>
     </message>
     <message>
         <source>The page gives no product name.</source>
-        <translation>La page n'indique aucun nom de produit.</translation>
+        <translation>La page n&apos;indique aucun nom de produit.</translation>
     </message>
     <message>
         <source>The page gives no version.</source>
-        <translation>La page n'indique aucune version.</translation>
+        <translation>La page n&apos;indique aucune version.</translation>
     </message>
     <message>
         <source>It offers &quot;%1&quot;, not %2.</source>
-        <translation>Elle propose « %1 », et non %2.</translation>
+        <translation>Elle propose «&#xa0;%1&#xa0;», et non %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a version number.</source>
-        <translation>« %1 » n'est pas un numéro de version.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de version.</translation>
     </message>
     <message>
         <source>The web offers no version newer than %1.</source>
-        <translation>Aucune version plus récente que %1 n'est proposée en ligne.</translation>
+        <translation>Aucune version plus récente que %1 n&apos;est proposée en ligne.</translation>
     </message>
     <message>
         <source>The page names no download file.</source>
-        <translation>La page n'indique aucun fichier à télécharger.</translation>
+        <translation>La page n&apos;indique aucun fichier à télécharger.</translation>
     </message>
     <message>
         <source>The page carries no signature.</source>
@@ -1321,15 +1337,15 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     </message>
     <message>
         <source>The page&apos;s signature is not a signature.</source>
-        <translation>La signature de la page n'est pas une signature valide.</translation>
+        <translation>La signature de la page n&apos;est pas une signature valide.</translation>
     </message>
     <message>
         <source>The download ended after %1 of %2 bytes.</source>
-        <translation>Le téléchargement s'est arrêté après %1 octets sur %2.</translation>
+        <translation>Le téléchargement s&apos;est arrêté après %1 octets sur %2.</translation>
     </message>
     <message>
         <source>The file is not the one signed for version %1.</source>
-        <translation>Le fichier n'est pas celui signé pour la version %1.</translation>
+        <translation>Le fichier n&apos;est pas celui signé pour la version %1.</translation>
     </message>
     <message>
         <source>The page is larger than %1 KiB.</source>
@@ -1386,7 +1402,7 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     <name>brastelin::ZoomControls</name>
     <message>
         <source>Zoom of the painting in front; Ctrl+plus and Ctrl+minus change it</source>
-        <translation>Zoom du tableau au premier plan ; Ctrl+plus et Ctrl+moins le modifient</translation>
+        <translation>Zoom du tableau au premier plan&#xa0;; Ctrl+plus et Ctrl+moins le modifient</translation>
     </message>
     <message>
         <source>Fit</source>
@@ -1402,14 +1418,14 @@ Au clavier : les flèches passent d'une zone à l'autre, 1 à 5 recolorent (rou
     </message>
     <message>
         <source>Show the painting at its real size, one screen pixel per pixel</source>
-        <translation>Afficher le tableau à sa taille réelle, un pixel d'écran par pixel</translation>
+        <translation>Afficher le tableau à sa taille réelle, un pixel d&apos;écran par pixel</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>brastelin: one project file at a time; %1 were given</source>
-        <translation>brastelin : un seul fichier de projet à la fois ; %1 ont été indiqués</translation>
+        <translation>brastelin&#xa0;: un seul fichier de projet à la fois&#xa0;; %1 ont été indiqués</translation>
     </message>
 </context>
 </TS>

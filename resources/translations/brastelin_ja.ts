@@ -1260,6 +1260,22 @@ From the keyboard: the arrow keys move between areas, 1 to 5 recolour (red, blue
         <source>&amp;Variations…</source>
         <translation>バリエーション(&amp;V)…</translation>
     </message>
+    <message>
+        <source> General options and settings</source>
+        <translation> 全般オプションと設定</translation>
+    </message>
+    <message>
+        <source> Painting size in pixels</source>
+        <translation> ピクセル単位の絵のサイズ</translation>
+    </message>
+    <message>
+        <source> LEGO and bead baseplates</source>
+        <translation> LEGO・ビーズ用の基礎板</translation>
+    </message>
+    <message>
+        <source> Painting types and size parameters</source>
+        <translation> 絵のタイプとサイズのパラメーター</translation>
+    </message>
 </context>
 <context>
     <name>brastelin::UpdateClient</name>
