@@ -297,6 +297,33 @@
     </message>
 </context>
 <context>
+    <name>PaletteRole</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>Couleur des lignes</translation>
+    </message>
+</context>
+<context>
     <name>ParameterControls</name>
     <message>
         <source>Red share</source>

@@ -297,6 +297,33 @@
     </message>
 </context>
 <context>
+    <name>PaletteRole</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>線の色</translation>
+    </message>
+</context>
+<context>
     <name>ParameterControls</name>
     <message>
         <source>Red share</source>

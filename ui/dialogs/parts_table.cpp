@@ -2,6 +2,7 @@
 
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
+#include "ui/dialogs/colour_label.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +48,7 @@ QTableWidget* MakeTable(const char* name, int rows, const QStringList& headers) 
 QStringList ColourHeaders(const PartsList& parts, const QString& first) {
     QStringList headers{first};
     for (const ColourParts& colour : parts.Colours) {
-        headers << QString::fromStdString(colour.Name.empty() ? HexOf(colour.Colour) : colour.Name);
+        headers << ShownColourName(colour);
     }
     return headers;
 }
@@ -92,8 +93,7 @@ QTableWidget* ColoursTable(const PartsList& parts) {
     for (int row = 0; row < rows; ++row) {
         const ColourParts& colour = parts.Colours[static_cast<size_t>(row)];
         table->setItem(row, 0,
-                       new QTableWidgetItem(SwatchIcon(colour.Colour),
-                                            QString::fromStdString(ColourLabel(colour))));
+                       new QTableWidgetItem(SwatchIcon(colour.Colour), ShownColourLabel(colour)));
         table->setItem(row, 1, NumberItem(colour.Studs));
         if (plates) {
             table->setItem(row, 2, NumberItem(colour.PlateTotal));
