@@ -62,8 +62,9 @@ QString InstallTranslations(const QString& language) {
 QString SpokenLanguage() {
     for (const QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>(
              QString::fromLatin1(TranslatorName), Qt::FindDirectChildrenOnly)) {
+        // The catalogue names its language with the country, "de_DE".
         if (translator->filePath().startsWith(QStringLiteral(":/i18n/"))) {
-            return translator->language();
+            return QLocale::languageToCode(QLocale(translator->language()).language());
         }
     }
     return QStringLiteral("en");
