@@ -170,12 +170,17 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
     layout->addWidget(summary);
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("PartsPages"));
-    pages->addTab(ColoursTable(parts), tr("Colours"));
+    // A table is known by the caption of its tab.
+    const auto addPage = [pages](QTableWidget* table, const QString& caption) {
+        table->setAccessibleName(caption);
+        pages->addTab(table, caption);
+    };
+    addPage(ColoursTable(parts), tr("Colours"));
     if (parts.Layout.PlateCount() > 1) {
-        pages->addTab(BaseplatesTable(parts), tr("Per baseplate"));
+        addPage(BaseplatesTable(parts), tr("Per baseplate"));
     }
     if (parts.Layout.Studs) {
-        pages->addTab(PlatesTable(parts), tr("Plates"));
+        addPage(PlatesTable(parts), tr("Plates"));
     }
     layout->addWidget(pages, 1);
 }

@@ -26,8 +26,9 @@ QString InstallTranslations(const QString& language) {
 
 QString SpokenLanguage() {
     for (const QTranslator* translator : InstalledCatalogues()) {
+        // The catalogue names its language with the country, "de_DE".
         if (translator->filePath().startsWith(QStringLiteral(":/i18n/"))) {
-            return translator->language();
+            return QLocale::languageToCode(QLocale(translator->language()).language());
         }
     }
     return QStringLiteral("en");
