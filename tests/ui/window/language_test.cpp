@@ -3,9 +3,16 @@
 #include "tests/ui/window/window_fixture.h"
 #include "ui/support/translations.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +24,75 @@ QStringList MenuTitles(const QMainWindow& window) {
     return titles;
 }
 
+// The one-line texts of the visible labels, buttons and group boxes under `root` that their
+// controls are too narrow to show whole.
+std::vector<std::string> CutOffTexts(const QWidget& root) {
+    std::vector<std::string> cut;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        QString text;
+        int needed = widget->sizeHint().width();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->wordWrap()) {
+                continue;
+            }
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            text = group->title();
+            needed = group->minimumSizeHint().width();
+        }
+        if (!text.isEmpty() && widget->width() < needed) {
+            cut.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() +
+                          "\": " + std::to_string(widget->width()) + " of " +
+                          std::to_string(needed) + " pixels");
+        }
+    }
+    return cut;
+}
+
 } // namespace
+
+// Every language at 100 %: the window opens wide enough for its texts, and no text of the
+// window, its pages or its panels is cut off.
+class EveryLanguage : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(brastelin::InstallTranslations(QString::fromLatin1(GetParam())), GetParam());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        brastelin::InstallTranslations(QStringLiteral("en"));
+    }
+};
+
+TEST_P(EveryLanguage, ShowsEveryTextWhole) {
+    const auto* client = Find<QScrollArea>("ClientScroller");
+    EXPECT_EQ(client->horizontalScrollBar()->maximum(), 0) << "the window is too narrow";
+    EXPECT_EQ(client->verticalScrollBar()->maximum(), 0) << "the window is too low";
+    auto* pages = Find<QTabWidget>("PageControl1");
+    for (const int page : {0, 1}) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CutOffTexts(*form), std::vector<std::string>()) << "page " << page;
+    }
+    for (const char* panel : {"SizeCtrlBtn", "ShapeCtrlBtn", "ManualCtrlBtn", "GenCtrlBtn"}) {
+        QTest::mouseClick(Find<QWidget>(panel), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != form.get() && window->isVisible()) {
+                EXPECT_EQ(CutOffTexts(*window), std::vector<std::string>()) << panel;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, ::testing::Values("en", "de", "fr", "es", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
 
 class GermanWindow : public WindowTest {
 protected:
