@@ -18,6 +18,8 @@ std::string SettingsFileProblem(const std::filesystem::path& file, const std::st
 
 namespace {
 
+constexpr std::string_view LanguageKey = "Language";
+
 // A file the program cannot use at all gives what a fresh install starts from: the fallbacks
 // would paint every area magenta.
 SettingsLoad Unusable(const std::string& problem) {
@@ -108,6 +110,21 @@ std::string ReadUpdatePageSetting(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         return {}; // the start-up load reports a file that cannot be read
     }
+}
+
+std::string ReadLanguageSetting(const std::filesystem::path& file) {
+    try {
+        return IniFile::Load(file).Read(SettingsSectionName, LanguageKey).value_or("");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void SaveLanguageSetting(const std::filesystem::path& file, std::string_view language) {
+    EnsureFolder(file.parent_path());
+    IniFile ini = IniFile::Load(file);
+    ini.Write(SettingsSectionName, LanguageKey, language);
+    ini.Save(file);
 }
 
 void SaveAutosaveOff(const std::filesystem::path& file) {

@@ -39,6 +39,14 @@ void SaveBrickChoices(const std::filesystem::path& file, const BrickChoices& cho
 // program never writes the key, and a save keeps it.
 std::string ReadUpdatePageSetting(const std::filesystem::path& file);
 
+// The interface language that [Settings] gives under "Language", a code such as "de"; empty for
+// the system's languages, and when the file gives none or cannot be read.
+std::string ReadLanguageSetting(const std::filesystem::path& file);
+
+// Writes the interface language to [Settings] as soon as it is chosen, keeping everything else in
+// the file, and creates the folder when it is missing. Throws FileError naming the file.
+void SaveLanguageSetting(const std::filesystem::path& file, std::string_view language);
+
 // Records that the settings are not to be saved at exit: only "Autosave" in [Settings] changes,
 // and only when the file holds it on, so everything else stays as last saved. Throws FileError.
 void SaveAutosaveOff(const std::filesystem::path& file);

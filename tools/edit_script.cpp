@@ -5,6 +5,7 @@
 #include "engine/paint_settings.h"
 #include "engine/painting.h"
 #include "persistence/ascii_text.h"
+#include "tools/render_text.h"
 
 #include <charconv>
 #include <string>
@@ -14,6 +15,16 @@ namespace brastelin {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r";
+
+struct EditScriptTexts {
+    Q_DECLARE_TR_FUNCTIONS(EditScriptTexts)
+};
+
+// The problem with its line of the script.
+[[noreturn]] void FailOnLine(int32_t line, const std::string& problem) {
+    throw EditScriptError(
+        MessageText(EditScriptTexts::tr("edit script line %1: %2"), line, problem));
+}
 
 std::vector<std::string_view> WordsOf(std::string_view text) {
     std::vector<std::string_view> words;
@@ -30,13 +41,14 @@ public:
     LineReader(int32_t line, std::vector<std::string_view> words)
         : line_(line), words_(std::move(words)) {}
 
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw EditScriptError("edit script line " + std::to_string(line_) + ": " + problem);
+    template <typename... Values>
+    [[noreturn]] void Fail(const QString& problem, const Values&... values) const {
+        FailOnLine(line_, MessageText(problem, values...));
     }
 
     void ExpectWords(size_t low, size_t high, const char* form) const {
         if (words_.size() < low || words_.size() > high) {
-            Fail(std::string("\"") + form + "\" expected");
+            Fail(EditScriptTexts::tr("\"%1\" expected"), form);
         }
     }
 
@@ -45,7 +57,7 @@ public:
         int32_t value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc{} || end != word.data() + word.size()) {
-            Fail("\"" + std::string(word) + "\" is not a pixel position");
+            Fail(EditScriptTexts::tr("\"%1\" is not a pixel position"), word);
         }
         return value;
     }
@@ -57,8 +69,9 @@ public:
                 return colour;
             }
         }
-        Fail("\"" + std::string(word) +
-             "\" is not a colour: 1 to 5, or red, blue, yellow, white, black");
+        Fail(EditScriptTexts::tr(
+                 "\"%1\" is not a colour: 1 to 5, or red, blue, yellow, white, black"),
+             word);
     }
 
     ScriptEdit Edit() const {
@@ -79,8 +92,8 @@ public:
             edit.What = ScriptEdit::Kind::Cut;
             if (words_.size() == 4) {
                 if (words_[3] != "ctrl") {
-                    Fail("\"" + std::string(words_[3]) +
-                         "\" after a cut: only \"ctrl\" may follow");
+                    Fail(EditScriptTexts::tr("\"%1\" after a cut: only \"ctrl\" may follow"),
+                         words_[3]);
                 }
                 edit.Vertical = true;
             }
@@ -89,8 +102,8 @@ public:
             edit.What = verb == "undo" ? ScriptEdit::Kind::Undo : ScriptEdit::Kind::Redo;
             return edit;
         } else {
-            Fail("\"" + std::string(verb) +
-                 "\" is not an edit: recolour, merge, cut, undo or redo");
+            Fail(EditScriptTexts::tr("\"%1\" is not an edit: recolour, merge, cut, undo or redo"),
+                 verb);
         }
         edit.X = Number(1);
         edit.Y = Number(2);
@@ -148,9 +161,11 @@ void RunEditScript(Painting& painting, const PaintSettings& settings,
         case ScriptEdit::Kind::Cut:
             if (CutCell(painting, history, settings, edit.X, edit.Y, edit.Vertical) ==
                 EditResult::TableFull) {
-                throw EditScriptError("edit script line " + std::to_string(edit.Line) +
-                                      ": no cut, the painting already holds " +
-                                      std::to_string(MaxAreas) + " areas, the most it can");
+                FailOnLine(
+                    edit.Line,
+                    MessageText(EditScriptTexts::tr(
+                                    "no cut, the painting already holds %1 areas, the most it can"),
+                                MaxAreas));
             }
             break;
         case ScriptEdit::Kind::Undo:

@@ -19,6 +19,7 @@
 #include "persistence/settings_values.h"
 #include "tools/render_batch.h"
 #include "tools/render_exports.h"
+#include "tools/render_text.h"
 
 #include <algorithm>
 #include <map>
@@ -34,14 +35,19 @@ namespace brastelin {
 
 namespace {
 
+struct RenderJobTexts {
+    Q_DECLARE_TR_FUNCTIONS(RenderJobTexts)
+};
+
 // The settings file given, or else the one a fresh install of the program starts from.
 IniFile SettingsOf(const RenderOptions& options) {
     IniFile file;
     if (options.SettingsFile) {
         file = IniFile::Parse(ReadWholeFile(*options.SettingsFile, IniFile::MaxFileBytes));
         if (!file.HasSection(options.Section)) {
-            throw std::runtime_error("Settings file \"" + options.SettingsFile->string() +
-                                     "\" has no section [" + options.Section + "]");
+            throw std::runtime_error(
+                MessageText(RenderJobTexts::tr("Settings file \"%1\" has no section [%2]"),
+                            options.SettingsFile->string(), options.Section));
         }
     } else {
         WriteSettingsValues(file, options.Section, InitialSettingsValues());
@@ -149,11 +155,10 @@ void RenderPaintings(const RenderOptions& options, std::ostream& report) {
         if (project) {
             RedrawPainting(*painting, settings);
         } else if (!StartBrastelin(*painting, settings, seed)) {
-            throw std::runtime_error("Painting type " + std::to_string(painting->PaintType) +
-                                     " cannot be made at " + std::to_string(size.Width) + " x " +
-                                     std::to_string(size.Height) + " pixels with pen width " +
-                                     std::to_string(settings.WidthBar) +
-                                     ": make the painting larger or the pen narrower");
+            throw std::runtime_error(MessageText(
+                RenderJobTexts::tr("Painting type %1 cannot be made at %2 x %3 pixels with pen "
+                                   "width %4: make the painting larger or the pen narrower"),
+                painting->PaintType, size.Width, size.Height, settings.WidthBar));
         }
         RunEditScript(*painting, settings, options.Edits);
         return *painting;

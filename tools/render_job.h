@@ -16,7 +16,8 @@ std::filesystem::path NumberedFile(const std::filesystem::path& file, int32_t nu
                                    int32_t count);
 
 // What the tool says of a painting it made, so the one liked can be made again:
-// "seed 482019374: out/p-07.bmp out/p-07.xml".
+// "seed 482019374: out/p-07.bmp out/p-07.xml". Scripts read it to find a painting's seed, so it
+// reads the same in every language.
 std::string PaintingLine(uint64_t seed, const std::vector<std::filesystem::path>& files);
 
 // Makes the paintings the options ask for, or takes the one of the project to read, and writes

@@ -8,6 +8,7 @@
 #include "persistence/safe_file.h"
 #include "persistence/settings_values.h"
 #include "persistence/whole_number.h"
+#include "tools/render_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,8 +17,13 @@ namespace brastelin {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+struct OptionTexts {
+    Q_DECLARE_TR_FUNCTIONS(OptionTexts)
+};
+
+template <typename... Values>
+[[noreturn]] void Fail(const QString& message, const Values&... values) {
+    throw OptionError(MessageText(message, values...));
 }
 
 template <typename Number> std::optional<Number> DecimalOf(std::string_view text) {
@@ -32,9 +38,8 @@ template <typename Number> std::optional<Number> DecimalOf(std::string_view text
 int32_t SideOf(std::string_view text, std::string_view option) {
     const auto side = DecimalOf<int32_t>(text);
     if (!side || !PaintSideRange.Contains(*side)) {
-        throw OptionError(std::string(option) + " " + Quoted(text) + ": width and height are " +
-                          std::to_string(PaintSideRange.Min) + " to " +
-                          std::to_string(PaintSideRange.Max) + " pixels, as in WIDTHxHEIGHT");
+        Fail(OptionTexts::tr("%1 \"%2\": width and height are %3 to %4 pixels, as in WIDTHxHEIGHT"),
+             option, text, PaintSideRange.Min, PaintSideRange.Max);
     }
     return *side;
 }
@@ -42,7 +47,7 @@ int32_t SideOf(std::string_view text, std::string_view option) {
 PaintingSize SizeOf(std::string_view text) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string_view::npos) {
-        throw OptionError("--size " + Quoted(text) + ": WIDTHxHEIGHT expected, as in 1200x800");
+        Fail(OptionTexts::tr("--size \"%1\": WIDTHxHEIGHT expected, as in 1200x800"), text);
     }
     return PaintingSize{SideOf(text.substr(0, x), "--size"), SideOf(text.substr(x + 1), "--size")};
 }
@@ -81,7 +86,7 @@ const std::vector<std::string>& SettableKeys() {
 std::pair<std::string, std::string> SettingOf(std::string_view text) {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        throw OptionError("--set " + Quoted(text) + ": KEY=VALUE expected, as in \"Pen width=8\"");
+        Fail(OptionTexts::tr("--set \"%1\": KEY=VALUE expected, as in \"Pen width=8\""), text);
     }
     const std::string_view key = TrimmedOf(text.substr(0, equals), " \t");
     const std::string_view value = TrimmedOf(text.substr(equals + 1), " \t");
@@ -94,22 +99,22 @@ std::pair<std::string, std::string> SettingOf(std::string_view text) {
         for (const std::string& name : keys) {
             list += (list.empty() ? "" : ", ") + name;
         }
-        throw OptionError("--set: " + Quoted(key) + " is not a settings key; the keys are " + list);
+        Fail(OptionTexts::tr("--set: \"%1\" is not a settings key; the keys are %2"), key, list);
     }
     const bool colour = known->starts_with("Colour ");
     if (!IsValueOf(colour, value)) {
-        throw OptionError("--set " + Quoted(text) + ": " +
-                          (colour ? "a colour is five or six hexadecimal digits RRGGBB (characters "
-                                    "after the sixth are ignored)"
-                                  : "a whole number is expected (decimal, or hexadecimal "
-                                    "after $ or 0x)"));
+        Fail(colour ? OptionTexts::tr("--set \"%1\": a colour is five or six hexadecimal digits "
+                                      "RRGGBB (characters after the sixth are ignored)")
+                    : OptionTexts::tr("--set \"%1\": a whole number is expected (decimal, or "
+                                      "hexadecimal after $ or 0x)"),
+             text);
     }
     return {*known, std::string(value)};
 }
 
 std::string SectionOf(std::string_view text) {
     if (text.empty() || text.find_first_of("]\r\n") != std::string_view::npos) {
-        throw OptionError("--section " + Quoted(text) + ": a section name such as Defaults");
+        Fail(OptionTexts::tr("--section \"%1\": a section name such as Defaults"), text);
     }
     return std::string(text);
 }
@@ -117,8 +122,8 @@ std::string SectionOf(std::string_view text) {
 int32_t CountOf(std::string_view text) {
     const auto count = DecimalOf<int32_t>(text);
     if (!count || *count < 1 || *count > MaxRenderCount) {
-        throw OptionError("--count " + Quoted(text) + ": a number of paintings from 1 to " +
-                          std::to_string(MaxRenderCount));
+        Fail(OptionTexts::tr("--count \"%1\": a number of paintings from 1 to %2"), text,
+             MaxRenderCount);
     }
     return *count;
 }
@@ -126,8 +131,8 @@ int32_t CountOf(std::string_view text) {
 int32_t JobsOf(std::string_view text) {
     const auto jobs = DecimalOf<int32_t>(text);
     if (!jobs || *jobs < 1 || *jobs > MaxRenderJobs) {
-        throw OptionError("--jobs " + Quoted(text) + ": a number of threads from 1 to " +
-                          std::to_string(MaxRenderJobs));
+        Fail(OptionTexts::tr("--jobs \"%1\": a number of threads from 1 to %2"), text,
+             MaxRenderJobs);
     }
     return *jobs;
 }
@@ -135,15 +140,14 @@ int32_t JobsOf(std::string_view text) {
 uint64_t SeedOf(std::string_view text) {
     const auto seed = DecimalOf<uint64_t>(text);
     if (!seed) {
-        throw OptionError("--seed " + Quoted(text) + ": a whole number from 0 to " +
-                          std::to_string(UINT64_MAX));
+        Fail(OptionTexts::tr("--seed \"%1\": a whole number from 0 to %2"), text, UINT64_MAX);
     }
     return *seed;
 }
 
 std::filesystem::path FileOf(std::string_view text, std::string_view option) {
     if (text.empty()) {
-        throw OptionError(std::string(option) + ": a file name is expected");
+        Fail(OptionTexts::tr("%1: a file name is expected"), option);
     }
     return std::filesystem::path(text);
 }
@@ -152,16 +156,16 @@ std::filesystem::path FileOf(std::string_view text, std::string_view option) {
 // tool before it makes or writes anything.
 std::vector<ScriptEdit> EditsOf(std::string_view text) {
     constexpr uint64_t MaxScriptBytes = 1 << 20;
-    std::string source = "--edit";
-    std::string script(text);
+    const bool inFile = text.starts_with('@');
     try {
-        if (text.starts_with('@')) {
-            source += " " + Quoted(text.substr(1));
-            script = ReadWholeFile(std::filesystem::path(text.substr(1)), MaxScriptBytes);
-        }
-        return ParseEditScript(script);
+        return ParseEditScript(
+            inFile ? ReadWholeFile(std::filesystem::path(text.substr(1)), MaxScriptBytes)
+                   : std::string(text));
     } catch (const std::runtime_error& error) {
-        throw OptionError(source + ": " + error.what());
+        if (inFile) {
+            Fail(OptionTexts::tr("--edit \"%1\": %2"), text.substr(1), error.what());
+        }
+        Fail(OptionTexts::tr("--edit: %1"), error.what());
     }
 }
 
@@ -207,9 +211,9 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
         }
         if (!value) {
             if (i + 1 == arguments.size()) {
-                throw OptionError(option.starts_with("--")
-                                      ? std::string(option) + " needs a value"
-                                      : "unexpected argument " + Quoted(option));
+                Fail(option.starts_with("--") ? OptionTexts::tr("%1 needs a value")
+                                              : OptionTexts::tr("unexpected argument \"%1\""),
+                     option);
             }
             value = arguments[++i];
         }
@@ -239,89 +243,26 @@ RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments) {
         } else if (TakeExportOption(option, *value, options.Exports)) {
             // taken
         } else {
-            throw OptionError("unknown option " + Quoted(option));
+            Fail(OptionTexts::tr("unknown option \"%1\""), option);
         }
     }
     if (options.Help) {
         return options;
     }
     if (!options.BitmapFile && !options.ProjectFile && !options.Exports.Any()) {
-        throw OptionError("nothing to write: give --bmp FILE, --project FILE, or an export "
-                          "such as --png FILE");
+        Fail(OptionTexts::tr(
+            "nothing to write: give --bmp FILE, --project FILE, or an export such as "
+            "--png FILE"));
     }
     if (options.Exports.WantedBaseplates && !options.Exports.WantedListFile) {
-        throw OptionError("--with-baseplates adds the baseplates to the wanted list: give "
-                          "--wanted-list FILE too");
+        Fail(OptionTexts::tr("--with-baseplates adds the baseplates to the wanted list: give "
+                             "--wanted-list FILE too"));
     }
     if (options.ReadFile && (options.Size || options.Seed || options.Count != 1)) {
-        throw OptionError("--read takes the painting and its size from the project: --size, "
-                          "--seed and --count do not go with it");
+        Fail(OptionTexts::tr("--read takes the painting and its size from the project: --size, "
+                             "--seed and --count do not go with it"));
     }
     return options;
-}
-
-std::string RenderUsage() {
-    return "Usage: brastelin-render [OPTION]... --bmp FILE | --project FILE | EXPORT...\n"
-           "Makes paintings as the window's create-painting command does, or reads one from a\n"
-           "project file, and writes them as bitmap pictures, project files and exports.\n"
-           "\n"
-           "  --settings FILE    read the parameters from this settings file\n"
-           "  --section NAME     section of the settings file (default Settings)\n"
-           "  --set KEY=VALUE    set one key of the settings file, as in \"Pen width=8\";\n"
-           "                     repeatable, applied after --settings; values outside a\n"
-           "                     control's range are clamped as the window does\n"
-           "  --size WxH         painting size in pixels, 16 to 4800 each\n"
-           "                     (default: the manual size, keys Width and Height)\n"
-           "  --seed N           make the painting of seed N, the same on every run; with\n"
-           "                     --count, the paintings of seeds N, N + 1, N + 2, ...\n"
-           "                     (without it the seeds are new, or with Randomise=0 the\n"
-           "                     same series on every run, as the window's)\n"
-           "  --bmp FILE         write the picture as a 32-bit bitmap\n"
-           "  --project FILE     write the project file\n"
-           "  --count N          make N paintings; the files are numbered, as in name-01.bmp\n"
-           "                     Each painting made is printed as a line with its seed and\n"
-           "                     files, as in \"seed 482019374: name-07.bmp name-07.xml\";\n"
-           "                     the project file keeps the seed too\n"
-           "  --jobs J           write the paintings on J threads (default: one per core);\n"
-           "                     the paintings and files are the same for any J\n"
-           "  --edit SCRIPT      edit each painting before it is written, as on the\n"
-           "                     Post-process page; SCRIPT is the edits, or @FILE for a\n"
-           "                     file of them, one per line or separated by \";\":\n"
-           "                       recolour X Y COLOUR   (1 to 5, or red, blue, yellow,\n"
-           "                                              white, black)\n"
-           "                       merge X1 Y1 X2 Y2     (press at X1 Y1, release at X2 Y2)\n"
-           "                       cut X Y               (across at Y)\n"
-           "                       cut X Y ctrl          (down at X, as with Ctrl held)\n"
-           "                       undo\n"
-           "                       redo                  (the edit last undone, again)\n"
-           "                     points in bitmap pixels; lines starting with # are skipped\n"
-           "  --cut-to-grid      cuts snap to the grid, as \" Cut to grid\" does\n"
-           "  --read PROJECT     take the painting from a project file (its size, parameters,\n"
-           "                     areas and edits) instead of making one, so that an edited\n"
-           "                     painting can be exported; not with --size, --seed or --count\n"
-           "\n"
-           "Exports, on the baseplate of the key Baseplate (one pixel per stud or peg):\n"
-           "  --png FILE         the picture as a PNG\n"
-           "  --svg FILE         the picture as vectors, for large prints\n"
-           "  --parts FILE       the parts list as CSV: studs or pegs per baseplate and\n"
-           "                     colour, and on stud baseplates the plates that cover them\n"
-           "  --sheets FILE      the build sheets as a PDF: the whole painting with the parts\n"
-           "                     list, then one page per baseplate\n"
-           "                     as in --set Baseplate=1 --size 96x64 for 3 x 2 baseplates of\n"
-           "                     32 x 32 studs\n"
-           "  --wanted-list FILE the plates as a BrickLink wanted list (XML) to order them\n"
-           "  --with-baseplates  the wanted list orders the baseplates too (Light Bluish Gray)\n"
-           "  --ldraw FILE       the wall as an LDraw model: the baseplates and their plates,\n"
-           "                     one step per baseplate\n"
-           "                     Wanted lists and models need stud baseplates. Each colour is\n"
-           "                     built in the nearest standard brick colour, or in the one the\n"
-           "                     settings key \"Brick colour N\" (N the swatch, 1 to 6) gives by\n"
-           "                     its BrickLink number, as in --set \"Brick colour 3=3\"\n"
-           "  --help             show this text\n"
-           "\n"
-           "Without --settings the parameters are those of a fresh install; keys missing\n"
-           "from a settings file take the fallback values.\n"
-           "Exit status: 0 done, 1 a painting or file could not be made, 2 bad options.\n";
 }
 
 } // namespace brastelin

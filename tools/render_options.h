@@ -64,6 +64,4 @@ inline constexpr int32_t MaxRenderJobs = 256;
 // Reads the arguments after the program name; throws OptionError.
 RenderOptions ParseRenderOptions(std::span<const std::string_view> arguments);
 
-std::string RenderUsage();
-
 } // namespace brastelin

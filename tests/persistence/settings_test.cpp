@@ -328,6 +328,26 @@ TEST_F(SettingsFile, TheUpdatePageComesFromSettingsAloneAndOutlivesASave) {
     EXPECT_EQ(ReadUpdatePageSetting(file), "https://s.example/u.htm");
 }
 
+// The language is written the moment it is chosen, beside whatever the file holds, and read from
+// [Settings] alone.
+TEST_F(SettingsFile, TheLanguageIsSavedAtOnceBesideTheOtherKeys) {
+    EXPECT_EQ(ReadLanguageSetting(file), ""); // no file: the system's languages
+    SaveLanguageSetting(file, "de");
+    EXPECT_EQ(test::ReadBytes(file), "[Settings]\r\nLanguage=de\r\n");
+
+    test::WriteBytes(file,
+                     "[Settings]\r\nPen width=9\r\nlanguage=fr\r\n[Defaults]\r\nLanguage=ja\r\n");
+    EXPECT_EQ(ReadLanguageSetting(file), "fr");
+    SaveLanguageSetting(file, "");
+    EXPECT_EQ(test::ReadBytes(file),
+              "[Settings]\r\nPen width=9\r\nLanguage=\r\n[Defaults]\r\nLanguage=ja\r\n");
+    EXPECT_EQ(ReadLanguageSetting(file), "");
+    // A save at exit keeps the choice.
+    SaveLanguageSetting(file, "es");
+    SaveSettingsFile(file, InitialSettingsValues());
+    EXPECT_EQ(ReadLanguageSetting(file), "es");
+}
+
 TEST_F(SettingsFile, ABadColourNamesTheFile) {
     std::filesystem::create_directories(file.parent_path());
     test::WriteBytes(file, "[Defaults]\r\nColour 2=xyz\r\nPen width=9\r\n");

@@ -68,6 +68,7 @@ TEST(RenderOptions, ExplainsWhatIsWrong) {
         {{"--bmp", "a.bmp", "--seed", "-1"}, "--seed \"-1\""},
         {{"--bmp", "a.bmp", "--count", "0"}, "1 to 100000"},
         {{"--bmp", "a.bmp", "--count", "3x"}, "1 to 100000"},
+        {{"--bmp", "a.bmp", "--count", "%2"}, "--count \"%2\": a number of paintings from 1 to"},
         {{"--bmp", "a.bmp", "--jobs", "0"}, "threads from 1 to 256"},
         {{"--bmp", "a.bmp", "--jobs", "257"}, "threads from 1 to 256"},
         {{"--bmp", "a.bmp", "--set", "Pen width"}, "KEY=VALUE"},

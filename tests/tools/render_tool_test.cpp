@@ -18,11 +18,12 @@ const std::filesystem::path Data = BRASTELIN_TEST_DATA;
 class RenderTool : public ::testing::Test {
 protected:
     // The tool's exit status; what it wrote to standard output and error lands in Output and
-    // Errors.
-    int Run(const std::string& arguments) {
-        const std::string command = std::string(BRASTELIN_RENDER) + " " + arguments + " >'" +
-                                    (folder / "stdout").string() + "' 2>'" +
-                                    (folder / "stderr").string() + "'";
+    // Errors. The tool speaks the language of the environment, English unless told.
+    int Run(const std::string& arguments,
+            const std::string& language = "LANGUAGE=en LANG=C.UTF-8") {
+        const std::string command =
+            "env -u LC_ALL -u LC_MESSAGES " + language + " " + BRASTELIN_RENDER + " " + arguments +
+            " >'" + (folder / "stdout").string() + "' 2>'" + (folder / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         Output = test::ReadBytes(folder / "stdout");
         Errors = test::ReadBytes(folder / "stderr");
@@ -342,6 +343,57 @@ TEST_F(RenderTool, ABadProjectStopsWithTheReadersMessage) {
     EXPECT_EQ(Run("--read " + In("missing.xml") + " --png " + In("out.png")), 1);
     EXPECT_NE(Errors.find("missing.xml"), std::string::npos) << Errors;
     EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+}
+
+struct SpokenLanguage {
+    const char* environment;
+    const char* optionError; // of --size 1200
+    const char* tryHelp;
+    const char* usage;
+};
+
+// The first of the system's languages with a catalogue speaks; English, first in the list or
+// the locale's, stops the search.
+TEST_F(RenderTool, SpeaksTheLanguageOfTheSystem) {
+    const SpokenLanguage cases[] = {
+        {"LANGUAGE=de LANG=de_DE.UTF-8", "--size \"1200\": WIDTHxHEIGHT erwartet",
+         "\"brastelin-render --help\" liefert weitere Informationen.",
+         "  --seed N           erstellt das Bild des Seeds N"},
+        {"LANGUAGE= LANG=de_DE.UTF-8", "--size \"1200\": WIDTHxHEIGHT erwartet", "liefert",
+         "Aufruf: brastelin-render"},
+        {"LANGUAGE=pt:fr LANG=pt_BR.UTF-8", "--size \"1200\" : WIDTHxHEIGHT attendu", "Essayez",
+         "Usage : brastelin-render"},
+        {"LANGUAGE=es LANG=es_ES.UTF-8", "--size \"1200\": se esperaba WIDTHxHEIGHT", "Pruebe",
+         "Uso: "},
+        {"LANGUAGE=ja LANG=ja_JP.UTF-8", "--size \"1200\": WIDTHxHEIGHT \u306e\u5f62\u5f0f",
+         "--help\"", "\u4f7f\u3044\u65b9: brastelin-render"},
+        {"LANGUAGE=en LANG=C", "--size \"1200\": WIDTHxHEIGHT expected",
+         "Try 'brastelin-render --help' for more.", "Usage: brastelin-render"},
+        {"LANGUAGE=en:de LANG=de_DE.UTF-8", "--size \"1200\": WIDTHxHEIGHT expected", "Try",
+         "Usage: "},
+    };
+    for (const SpokenLanguage& c : cases) {
+        EXPECT_EQ(Run("--size 1200 --bmp " + In("p.bmp"), c.environment), 2);
+        EXPECT_NE(Errors.find(std::string("brastelin-render: ") + c.optionError), std::string::npos)
+            << c.environment << "\n"
+            << Errors;
+        EXPECT_NE(Errors.find(c.tryHelp), std::string::npos) << c.environment << "\n" << Errors;
+        EXPECT_EQ(Run("--help", c.environment), 0) << Errors;
+        EXPECT_NE(Output.find(c.usage), std::string::npos) << c.environment << "\n" << Output;
+        EXPECT_EQ(Errors, "") << c.environment;
+    }
+}
+
+// Scripts read the line of each painting to find its seed; it stays as it is in any language.
+TEST_F(RenderTool, KeepsThePaintingLineButTranslatesItsFailure) {
+    ASSERT_EQ(Run("--seed 5 --size 100x80 --bmp " + In("p.bmp"), "LANGUAGE=de LANG=de_DE.UTF-8"), 0)
+        << Errors;
+    EXPECT_EQ(Output, "seed 5: " + (folder / "p.bmp").string() + "\n");
+    EXPECT_EQ(Run("--size 16x16 --set Type=2 --set 'Pen width=40' --bmp " + In("q.bmp"),
+                  "LANGUAGE=de LANG=de_DE.UTF-8"),
+              1);
+    EXPECT_NE(Errors.find("Bildtyp 2 l\u00e4sst sich nicht mit 16 x 16 Pixeln"), std::string::npos)
+        << Errors;
 }
 
 } // namespace

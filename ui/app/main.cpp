@@ -1,8 +1,12 @@
+#include "persistence/settings_file.h"
 #include "ui/app/command_line.h"
 #include "ui/app/display_guard.h"
 #include "ui/app/program_icon.h"
 #include "ui/support/application.h"
+#include "ui/support/file_paths.h"
 #include "ui/support/product.h"
+#include "ui/support/shell_folders.h"
+#include "ui/support/translations.h"
 #include "ui/window/main_window.h"
 
 #include <iostream>
@@ -15,10 +19,16 @@ int main(int argc, char** argv) {
     std::optional<brastelin::DisplayGuard> guard(std::in_place);
     brastelin::Application app(argc, argv);
     guard.reset();
+    // Before any window is made: every text is translated as it is set.
+    brastelin::InstallTranslations(QString::fromStdString(brastelin::ReadLanguageSetting(
+        brastelin::PathOf(brastelin::UserSettingsFolder()) / brastelin::SettingsFileName)));
     const QStringList projects = brastelin::ProjectFilesOf(brastelin::Application::arguments());
     if (projects.size() > 1) {
-        std::cerr << "brastelin: one project file at a time; " << projects.size()
-                  << " were given\n";
+        std::cerr << QCoreApplication::translate(
+                         "main", "brastelin: one project file at a time; %1 were given")
+                         .arg(projects.size())
+                         .toStdString()
+                  << "\n";
         return 2;
     }
     brastelin::Application::SetTitle(brastelin::StartupTitle);

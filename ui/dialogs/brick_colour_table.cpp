@@ -1,8 +1,8 @@
 #include "ui/dialogs/brick_colour_table.h"
 
 #include "export/brick_colours.h"
-#include "export/parts_csv.h"
 #include "export/parts_list.h"
+#include "ui/dialogs/colour_label.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,7 +68,7 @@ BrickColourTable::BrickColourTable(const PartsList& parts, const PaletteColours&
             brickSwatch->setPixmap(SwatchOf((chosen != nullptr ? *chosen : nearest).Colour, side));
         });
         grid->addWidget(painted, row, 0);
-        grid->addWidget(new QLabel(QString::fromStdString(ColourLabel(colour))), row, 1);
+        grid->addWidget(new QLabel(ShownColourLabel(colour)), row, 1);
         grid->addWidget(new QLabel(QStringLiteral("\u2192")), row, 2);
         grid->addWidget(brickSwatch, row, 3);
         grid->addWidget(list, row, 4);

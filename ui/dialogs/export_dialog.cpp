@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,7 +34,7 @@ ExportDialog::ExportDialog(const PartsList& parts, const PaletteColours& palette
     formatBox_ = new QComboBox;
     formatBox_->setObjectName(QStringLiteral("ExportFormatBox"));
     for (const ExportFormat& format : ExportFormats) {
-        formatBox_->addItem(tr(format.Text));
+        formatBox_->addItem(QCoreApplication::translate("ExportFormat", format.Text));
     }
     if (!parts.Layout.HasBaseplates) {
         Refuse(formatBox_, ExportBuildSheets,

@@ -30,13 +30,20 @@ enum ExportFormatIndex {
     ExportLDrawModel,
 };
 
+// Their texts are translated in the context "ExportFormat".
 inline constexpr ExportFormat ExportFormats[] = {
-    {"PNG picture", "PNG pictures (*.png)", "png"},
-    {"SVG picture (vectors, for large prints)", "SVG pictures (*.svg)", "svg"},
-    {"Parts list (CSV)", "Parts lists (*.csv)", "csv"},
-    {"Build sheets (PDF)", "PDF documents (*.pdf)", "pdf"},
-    {"Wanted list (BrickLink XML)", "BrickLink wanted lists (*.xml)", "xml"},
-    {"Model (LDraw)", "LDraw models (*.ldr)", "ldr"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "PNG picture"),
+     QT_TRANSLATE_NOOP("ExportFormat", "PNG pictures (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "SVG picture (vectors, for large prints)"),
+     QT_TRANSLATE_NOOP("ExportFormat", "SVG pictures (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "Parts list (CSV)"),
+     QT_TRANSLATE_NOOP("ExportFormat", "Parts lists (*.csv)"), "csv"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "Build sheets (PDF)"),
+     QT_TRANSLATE_NOOP("ExportFormat", "PDF documents (*.pdf)"), "pdf"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "Wanted list (BrickLink XML)"),
+     QT_TRANSLATE_NOOP("ExportFormat", "BrickLink wanted lists (*.xml)"), "xml"},
+    {QT_TRANSLATE_NOOP("ExportFormat", "Model (LDraw)"),
+     QT_TRANSLATE_NOOP("ExportFormat", "LDraw models (*.ldr)"), "ldr"},
 };
 
 // The Export dialog: the format to write and the parts list of the painting, shown before

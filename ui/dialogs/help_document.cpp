@@ -1,8 +1,11 @@
 #include "ui/dialogs/help_document.h"
 
+#include "ui/support/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
@@ -25,9 +28,20 @@ QTextBrowser* MakeHelpWindow(QWidget& owner) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* browser = new QTextBrowser;
     browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setAccessibleName(QCoreApplication::translate("HelpWindow", "Brastelin Help"));
     browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The document is written in English alone; whoever reads the program in another language
+    // is told so before it.
+    if (SpokenLanguage() != QStringLiteral("en")) {
+        auto* note = new QLabel(
+            QCoreApplication::translate("HelpWindow", "This help is available in English only."));
+        note->setObjectName(QStringLiteral("HelpLanguageNote"));
+        note->setWordWrap(true);
+        note->setContentsMargins(8, 6, 8, 6);
+        layout->addWidget(note);
+    }
     layout->addWidget(browser);
     window->resize(HelpWindowSize);
     // Centred on the owner, but with its caption on the screen.
@@ -48,9 +62,11 @@ QString HelpDocumentFile() {
 
 void ShowHelpDocument(QWidget& owner, const QString& file) {
     if (!QFileInfo(file).isFile()) {
-        throw std::runtime_error("The help document \"" +
-                                 QDir::toNativeSeparators(file).toStdString() +
-                                 "\" was not found. Reinstalling the program restores it.");
+        throw std::runtime_error(
+            QCoreApplication::translate("HelpWindow", "The help document \"%1\" was not found. "
+                                                      "Reinstalling the program restores it.")
+                .arg(QDir::toNativeSeparators(file))
+                .toStdString());
     }
     auto* browser = owner.findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
     if (browser == nullptr) {

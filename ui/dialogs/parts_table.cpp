@@ -2,6 +2,7 @@
 
 #include "export/parts_csv.h"
 #include "export/parts_list.h"
+#include "ui/dialogs/colour_label.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +48,7 @@ QTableWidget* MakeTable(const char* name, int rows, const QStringList& headers) 
 QStringList ColourHeaders(const PartsList& parts, const QString& first) {
     QStringList headers{first};
     for (const ColourParts& colour : parts.Colours) {
-        headers << QString::fromStdString(colour.Name.empty() ? HexOf(colour.Colour) : colour.Name);
+        headers << ShownColourName(colour);
     }
     return headers;
 }
@@ -92,8 +93,7 @@ QTableWidget* ColoursTable(const PartsList& parts) {
     for (int row = 0; row < rows; ++row) {
         const ColourParts& colour = parts.Colours[static_cast<size_t>(row)];
         table->setItem(row, 0,
-                       new QTableWidgetItem(SwatchIcon(colour.Colour),
-                                            QString::fromStdString(ColourLabel(colour))));
+                       new QTableWidgetItem(SwatchIcon(colour.Colour), ShownColourLabel(colour)));
         table->setItem(row, 1, NumberItem(colour.Studs));
         if (plates) {
             table->setItem(row, 2, NumberItem(colour.PlateTotal));
@@ -170,12 +170,17 @@ PartsTable::PartsTable(const PartsList& parts, QWidget* parent) : QWidget(parent
     layout->addWidget(summary);
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("PartsPages"));
-    pages->addTab(ColoursTable(parts), tr("Colours"));
+    // A table is known by the caption of its tab.
+    const auto addPage = [pages](QTableWidget* table, const QString& caption) {
+        table->setAccessibleName(caption);
+        pages->addTab(table, caption);
+    };
+    addPage(ColoursTable(parts), tr("Colours"));
     if (parts.Layout.PlateCount() > 1) {
-        pages->addTab(BaseplatesTable(parts), tr("Per baseplate"));
+        addPage(BaseplatesTable(parts), tr("Per baseplate"));
     }
     if (parts.Layout.Studs) {
-        pages->addTab(PlatesTable(parts), tr("Plates"));
+        addPage(PlatesTable(parts), tr("Plates"));
     }
     layout->addWidget(pages, 1);
 }

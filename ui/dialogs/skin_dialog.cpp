@@ -30,22 +30,22 @@ QWidget* MakeSample() {
 
     auto* tabs = new QTabWidget;
     auto* page = new QWidget;
-    tabs->addTab(page, QStringLiteral("  Result  "));
-    tabs->addTab(new QWidget, QStringLiteral("  Post-process  "));
+    tabs->addTab(page, SelectSkinDlg::tr("  Result  "));
+    tabs->addTab(new QWidget, SelectSkinDlg::tr("  Post-process  "));
     layout->addWidget(tabs);
 
     auto* pageLayout = new QVBoxLayout(page);
-    auto* group = new QGroupBox(QStringLiteral(" Shape settings "));
+    auto* group = new QGroupBox(SelectSkinDlg::tr(" Shape settings "));
     auto* groupLayout = new QVBoxLayout(group);
-    auto* type = new QRadioButton(QStringLiteral(" Painting type 1"));
+    auto* type = new QRadioButton(SelectSkinDlg::tr(" Painting type 1"));
     type->setChecked(true);
     groupLayout->addWidget(type);
-    groupLayout->addWidget(new QLabel(QStringLiteral("Grid size: 40")));
+    groupLayout->addWidget(new QLabel(SelectSkinDlg::tr("Grid size: 40")));
     auto* bar = new QScrollBar(Qt::Horizontal);
     bar->setRange(GridSizeRange.Min, GridSizeRange.Max);
     bar->setValue(20);
     groupLayout->addWidget(bar);
-    auto* refresh = new QCheckBox(QStringLiteral(" Automatic refresh"));
+    auto* refresh = new QCheckBox(SelectSkinDlg::tr(" Automatic refresh"));
     refresh->setChecked(true);
     groupLayout->addWidget(refresh);
     auto* row = new QHBoxLayout;
@@ -54,13 +54,18 @@ QWidget* MakeSample() {
     width->setValue(1200);
     row->addWidget(width);
     auto* plate = new QComboBox;
-    plate->addItem(QStringLiteral("Stud baseplate 32 x 32"));
+    plate->addItem(SelectSkinDlg::tr("Stud baseplate 32 x 32"));
     row->addWidget(plate, 1);
     groupLayout->addLayout(row);
     pageLayout->addWidget(group);
-    auto* start = new QPushButton(QStringLiteral("Create painting"));
-    start->setToolTip(QStringLiteral("Creates a new painting"));
+    auto* start = new QPushButton(SelectSkinDlg::tr("Create painting"));
+    start->setToolTip(SelectSkinDlg::tr("Creates a new painting"));
     pageLayout->addWidget(start);
+    // A picture of the skin, not controls to use: the keys pass it by.
+    for (QWidget* control : sample->findChildren<QWidget*>()) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    sample->setAccessibleName(SelectSkinDlg::tr("Preview of the skin"));
     return sample;
 }
 
@@ -70,6 +75,7 @@ SelectSkinDlg::SelectSkinDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Select skin"));
     SkinList = new QListWidget;
     SkinList->setObjectName(QStringLiteral("SkinList"));
+    SkinList->setAccessibleName(tr("Skins"));
     for (const SkinEntry& skin : CompressedSkinList) {
         SkinList->addItem(QString::fromLatin1(skin.DisplayName));
     }

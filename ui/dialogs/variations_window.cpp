@@ -36,6 +36,7 @@ VariationsWindow::VariationsWindow(std::function<Variation()> next, QWidget* par
     Batches->addStretch();
     Gallery = new QScrollArea;
     Gallery->setObjectName(QStringLiteral("Gallery"));
+    Gallery->setAccessibleName(windowTitle());
     Gallery->setWidgetResizable(true);
     Gallery->setWidget(batches);
 

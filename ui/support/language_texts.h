@@ -48,7 +48,7 @@ private:
     std::array<QString, LanguageTextCount> texts_;
 };
 
-// The texts as the resource holds them.
+// The texts as the resource holds them, in the language the interface speaks.
 LanguageTextTable ReadLanguage();
 
 } // namespace brastelin

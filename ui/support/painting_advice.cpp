@@ -12,10 +12,6 @@ namespace brastelin {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PaintingAdvice", text);
-}
-
 // The first type's first split cuts a side at a grid line whichever end its coin picks.
 bool AlwaysCut(int32_t side, int32_t pen, int32_t gridStep, float ratio) {
     const int32_t length = side - 2 * (pen / 2);
@@ -36,24 +32,30 @@ using Divides = std::function<bool(int32_t gridPosition, int32_t pen)>;
 QString WhatToLower(const PaintSettings& s, const Divides& divides) {
     for (int32_t grid = s.GridSize - 1; grid >= 2; --grid) {
         if (divides(grid, s.WidthBar)) {
-            return Tr("Lower Grid size to %1 or less.").arg(2 * grid);
+            return QCoreApplication::translate("PaintingAdvice", "Lower Grid size to %1 or less.")
+                .arg(2 * grid);
         }
     }
     for (int32_t pen = s.WidthBar - 1; pen >= 1; --pen) {
         if (divides(s.GridSize, pen)) {
-            return Tr("Lower Pen width to %1 or less.").arg(pen);
+            return QCoreApplication::translate("PaintingAdvice", "Lower Pen width to %1 or less.")
+                .arg(pen);
         }
     }
     for (int32_t pen = s.WidthBar; pen >= 1; --pen) {
         if (divides(2, pen)) {
-            return Tr("Lower Grid size to 4 and Pen width to %1 or less.").arg(pen);
+            return QCoreApplication::translate("PaintingAdvice",
+                                               "Lower Grid size to 4 and Pen width to %1 or less.")
+                .arg(pen);
         }
     }
-    return Tr("Make the painting larger.");
+    return QCoreApplication::translate("PaintingAdvice", "Make the painting larger.");
 }
 
 QString SizeText(const Painting& p) {
-    return Tr("a %1 x %2 painting").arg(p.PaintWidth).arg(p.PaintHeight);
+    return QCoreApplication::translate("PaintingAdvice", "a %1 x %2 painting")
+        .arg(p.PaintWidth)
+        .arg(p.PaintHeight);
 }
 
 QString NoPaintingAdvice(const Painting& p, const PaintSettings& s) {
@@ -63,8 +65,10 @@ QString NoPaintingAdvice(const Painting& p, const PaintSettings& s) {
     if (divides(s.GridSize, s.WidthBar)) {
         return {};
     }
-    return Tr("No new painting: %1 has no room for two columns and two rows with Grid size %2 "
-              "and Pen width %3. ")
+    return QCoreApplication::translate(
+               "PaintingAdvice",
+               "No new painting: %1 has no room for two columns and two rows with Grid size %2 "
+               "and Pen width %3. ")
                .arg(SizeText(p))
                .arg(2 * s.GridSize)
                .arg(s.WidthBar) +
@@ -78,25 +82,49 @@ QString OneAreaAdvice(const Painting& p, const PaintSettings& s) {
                AlwaysCut(p.PaintHeight, pen, 2 * grid, ratio);
     };
     if (!divides(s.GridSize, s.WidthBar)) {
-        return Tr("One rectangle: %1 has no room for a line on Grid size %2 with Pen width %3. ")
+        return QCoreApplication::translate(
+                   "PaintingAdvice",
+                   "One rectangle: %1 has no room for a line on Grid size %2 with Pen width %3. ")
                    .arg(SizeText(p))
                    .arg(2 * s.GridSize)
                    .arg(s.WidthBar) +
                WhatToLower(s, divides);
     }
     if (s.CBMerge) {
-        return Tr("One rectangle: \" Merge areas\" joined every area. Uncheck it for more.");
+        return QCoreApplication::translate(
+            "PaintingAdvice",
+            "One rectangle: \" Merge areas\" joined every area. Uncheck it for more.");
     }
     return {};
 }
 
-QString OneColourAdvice(int32_t colour) {
-    const QString name = QString::fromLatin1(ColourNames[static_cast<size_t>(colour)]).toLower();
-    if (colour == ColourBlack) {
-        return Tr("Every area is black, which takes what the red, blue, yellow and white shares "
-                  "leave: raise them.");
+// The colour as it stands in a sentence.
+QString ColourInSentence(int32_t colour) {
+    switch (colour) {
+    case ColourRed:
+        return QCoreApplication::translate("PaintingAdvice", "red");
+    case ColourBlue:
+        return QCoreApplication::translate("PaintingAdvice", "blue");
+    case ColourYellow:
+        return QCoreApplication::translate("PaintingAdvice", "yellow");
+    case ColourWhite:
+        return QCoreApplication::translate("PaintingAdvice", "white");
+    default:
+        return QCoreApplication::translate("PaintingAdvice", "black");
     }
-    return Tr("Every area is %1: lower its share or raise the others.").arg(name);
+}
+
+QString OneColourAdvice(int32_t colour) {
+    const QString name = ColourInSentence(colour);
+    if (colour == ColourBlack) {
+        return QCoreApplication::translate(
+            "PaintingAdvice",
+            "Every area is black, which takes what the red, blue, yellow and white shares "
+            "leave: raise them.");
+    }
+    return QCoreApplication::translate("PaintingAdvice",
+                                       "Every area is %1: lower its share or raise the others.")
+        .arg(name);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ ImageView::ImageView(QWidget* parent)
     : QAbstractScrollArea(parent), reduced_(std::make_shared<ReducedPictures>()) {
     viewport()->setBackgroundRole(QPalette::Button);
     viewport()->setAutoFillBackground(true);
+    TellSize();
 }
 
 void ImageView::SetImage(const QImage& image, const PaintingTraits& traits) {
@@ -58,6 +59,7 @@ void ImageView::Show(const QImage& image, const PaintingTraits& traits,
     ownCopy_ = false;
     UpdateScrollRange();
     viewport()->update();
+    TellSize();
     emit ZoomChanged(zoom_);
 }
 
@@ -107,6 +109,7 @@ void ImageView::ZoomStep(bool up) {
 void ImageView::SetZoomValue(double percent) {
     if (percent != zoom_) {
         zoom_ = percent;
+        TellSize();
         emit ZoomChanged(zoom_);
     }
 }
@@ -121,6 +124,50 @@ QSize ImageView::ZoomedSize() const {
 QSize ImageView::DeviceSize() const {
     return {static_cast<int>(std::lround(image_.width() * zoom_ / 100)),
             static_cast<int>(std::lround(image_.height() * zoom_ / 100))};
+}
+
+void ImageView::SetMark(const std::optional<QRect>& area, const QString& words) {
+    mark_ = area;
+    markWords_ = words;
+    TellSize();
+    viewport()->update();
+}
+
+void ImageView::ScrollToMark() {
+    if (mark_ && !autoFit_) {
+        // The scroll that brings a side's span into the view's: its far end first, then its near
+        // end, so a mark larger than the view shows its top left.
+        const auto into = [](int near, int far, int viewNear, int viewFar) {
+            const int shift = std::max(0, far - viewFar);
+            return shift - std::max(0, viewNear - (near - shift));
+        };
+        const QRect shown = MarkInView();
+        const QRect view = viewport()->rect();
+        SetScrollPosition(ScrollPosition() +
+                          QPoint(into(shown.left(), shown.right(), view.left(), view.right()),
+                                 into(shown.top(), shown.bottom(), view.top(), view.bottom())));
+    }
+}
+
+// The mark in view pixels, as the picture is shown now.
+QRect ImageView::MarkInView() const {
+    const double scale = ViewZoom() / 100;
+    const QPointF topLeft = QPointF(mark_->topLeft()) * scale + ImageOffset();
+    const QPointF bottomRight =
+        QPointF(mark_->right() + 1, mark_->bottom() + 1) * scale + QPointF(ImageOffset());
+    return QRectF(topLeft, bottomRight).toAlignedRect();
+}
+
+void ImageView::TellSize() {
+    QString told = image_.isNull() ? tr("No painting yet")
+                                   : tr("%1 x %2 pixels, zoom %3%")
+                                         .arg(image_.width())
+                                         .arg(image_.height())
+                                         .arg(qRound(zoom_));
+    if (!markWords_.isEmpty()) {
+        told += QStringLiteral(". ") + markWords_;
+    }
+    setAccessibleDescription(told);
 }
 
 QPoint ImageView::ImageOffset() const {
@@ -177,12 +224,26 @@ void ImageView::paintEvent(QPaintEvent*) {
             painter.drawImage(QRectF(ImageOffset(), QSizeF(shown) / devicePixelRatioF()), image_);
         }
     }
-    // The arrow keys scroll the view that has the focus, which it shows.
+    // The arrow keys scroll the view that has the focus, which it shows, with the mark in it.
     if (hasFocus()) {
         QStyleOptionFocusRect frame;
         frame.initFrom(viewport());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        if (mark_) {
+            PaintMark(painter);
+        }
     }
+}
+
+// A black ring with a white dashed one on it stands out on every colour of a painting.
+void ImageView::PaintMark(QPainter& painter) {
+    const QRect ring = MarkInView().adjusted(1, 1, -2, -2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(ring);
+    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    painter.drawRect(ring);
 }
 
 void ImageView::focusInEvent(QFocusEvent* event) {

@@ -21,6 +21,8 @@ namespace brastelin {
 // zooming back to a size shown before does not wait.
 // The zoom counts device pixels: at 100 % one painting pixel covers one device pixel, also on
 // a high-density screen, where the picture then takes fewer logical pixels.
+// Assistive technology hears the picture's size and zoom as the view's description, and the
+// words given with a mark, which the view outlines while it has the focus.
 class ImageView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -63,6 +65,13 @@ public:
     // release reach no MouseDown, MouseMove or MouseUp.
     void SetPanButtons(Qt::MouseButtons buttons) { panButtons_ = buttons; }
 
+    // Outlines a rectangle of the image while the view has the focus, and adds the words to the
+    // view's description; nothing clears it.
+    void SetMark(const std::optional<QRect>& area, const QString& words = {});
+    // Scrolls the mark into sight as far as the view allows.
+    void ScrollToMark();
+    const std::optional<QRect>& Mark() const { return mark_; }
+
     // The view position of the shown image's top left corner.
     QPoint ImageOffset() const;
 
@@ -98,6 +107,9 @@ private:
     void SetZoomValue(double percent);
     const ReducedPicture& Reduced();
     void PaintReduced(QPainter& painter);
+    void PaintMark(QPainter& painter);
+    QRect MarkInView() const;
+    void TellSize();
 
     QImage image_;
     PaintingTraits traits_;
@@ -114,6 +126,8 @@ private:
     // The image reduced to the sizes shown below 100 %, shared with the views that show the
     // same pixels; emptied when the pixels change.
     std::shared_ptr<ReducedPictures> reduced_;
+    std::optional<QRect> mark_;
+    QString markWords_;
 };
 
 // The zoom after one wheel step from the given zoom, up or down a list of round figures.

@@ -52,10 +52,10 @@ bool WriteSheetsWithProgress(QWidget* parent, const std::filesystem::path& file,
 
 void TForm1::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    Save1 = AddMenuItem(file, "Save1", "&Save…", this, &TForm1::SaveBrastelin,
+    Save1 = AddMenuItem(file, "Save1", tr("&Save…"), this, &TForm1::SaveBrastelin,
                         QKeySequence(Qt::CTRL | Qt::Key_S));
-    Export1 = AddMenuItem(file, "Export1", "&Export…", this, &TForm1::ExportPainting);
-    Exit1 = AddMenuItem(file, "Exit1", "E&xit", this, &TForm1::ExitApplication,
+    Export1 = AddMenuItem(file, "Export1", tr("&Export…"), this, &TForm1::ExportPainting);
+    Exit1 = AddMenuItem(file, "Exit1", tr("E&xit"), this, &TForm1::ExitApplication,
                         QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -66,8 +66,8 @@ void TForm1::SaveBrastelin() {
         return;
     }
     QDir().mkpath(PictureFolder);
-    const auto SavePictDlg = MakeSaveDialog(this, "SavePictDlg", PictureFolder,
-                                            QStringLiteral("Bitmap files (*.bmp)"), "bmp");
+    const auto SavePictDlg =
+        MakeSaveDialog(this, "SavePictDlg", PictureFolder, tr("Bitmap files (*.bmp)"), "bmp");
     SavePictDlg->selectFile(PaintingName + QStringLiteral(".bmp"));
     if (const auto file = RunFileDialog(*SavePictDlg)) {
         CurrentFile = *file;
@@ -120,7 +120,8 @@ void TForm1::SaveExport(int index, const PartsList& parts, bool wantedBaseplates
     const ExportFormat& format = ExportFormats[index];
     QDir().mkpath(ExportFolder);
     const auto ExportFileDlg =
-        MakeSaveDialog(this, "ExportFileDlg", ExportFolder, tr(format.Filter),
+        MakeSaveDialog(this, "ExportFileDlg", ExportFolder,
+                       QCoreApplication::translate("ExportFormat", format.Filter),
                        QString::fromLatin1(format.Extension));
     ExportFileDlg->selectFile(PaintingName + "." + QString::fromLatin1(format.Extension));
     const auto chosen = RunFileDialog(*ExportFileDlg);

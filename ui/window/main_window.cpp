@@ -1,5 +1,6 @@
 #include "ui/window/main_window.h"
 
+#include "editor/area_edits.h"
 #include "engine/create_painting.h"
 #include "export/bitmap_image.h"
 #include "persistence/colour_text.h"
@@ -134,6 +135,7 @@ void TForm1::FormCreate() {
     SettingsSection = QString::fromLatin1(SettingsSectionName);
 
     ReportWhenShown(CreateInitialSettings());
+    ShowLanguageSetting();
     ReportWhenShown(LoadSettings());
     CreateToolTips();
     LanguageTexts = ReadLanguage();
@@ -308,6 +310,9 @@ void TForm1::ShowPainting() {
     ResultView->SetImage(SharedImageOf(bitmap), {painting_->PenColour, bitmap.RepeatedRows()});
     PostView->ShareImage(*ResultView);
     ShowEditorPalette();
+    // The keyboard's focus goes to the area at its place in the new painting.
+    FocusedArea = AreaAt(*painting_, FocusedPoint.X, FocusedPoint.Y);
+    ShowAreaFocus();
     ShowSeed();
 }
 

@@ -199,6 +199,11 @@ private:
     void BeforeEdit();
     void ShowEdit(EditResult result);
 
+    // post_keys.cpp: the editor from the keyboard, on the area that has the focus.
+    bool PostViewKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void MergeWithNeighbour(int32_t neighbour);
+    void ShowAreaFocus();
+
     // The five parameter panels (quick_panel.cpp, shape_panel.cpp, manual_panel.cpp,
     // gen_panel.cpp, zerp_panel.cpp).
     void BuildQuickPanel();
@@ -214,6 +219,8 @@ private:
     void SetSizeLabels();
     static QString CorrectedSizeText(int32_t width, int32_t height);
     void BuildGenPanel();
+    void ShowLanguageSetting();
+    void ChooseLanguage(int index);
     void BuildZerpPanel();
 
     // settings_file.cpp: LoadSettings applies the section SettingsSection names and answers
@@ -316,6 +323,10 @@ private:
     // The bitmap position of the last press on PostView, where a merge starts.
     int32_t DownX = 0;
     int32_t DownY = 0;
+    // The area the keyboard edits, outlined in PostView while it has the focus, and its middle,
+    // where the focus goes on when the area is gone.
+    int32_t FocusedArea = 0;
+    BitmapPoint FocusedPoint;
 
     // Start-up problems waiting for the window to be up.
     QStringList ProblemsToReport;
@@ -388,17 +399,18 @@ private:
     QLabel* Label0 = nullptr;          // the position under the mouse; never shown
 
     // The parameter panels, each floated alone in the panel window.
-    QWidget* QuickPanel = nullptr;   // " LEGO and bead baseplates"
-    QComboBox* PlateBox = nullptr;   // the baseplate, "No baseplate" first
-    QWidget* ShapePanel = nullptr;   // " Painting types and size parameters"
-    QRadioButton* RBType1 = nullptr; // " Type 1": four-way division
-    QRadioButton* RBType2 = nullptr; // " Type 2": irregular grid
-    QLineEdit* SeedEdit = nullptr;   // "Seed": the painting's seed, Enter paints the one typed
-    QLabel* SeedLabel = nullptr;     // "Seed: 482019374" in the status bar
-    QWidget* ManualPanel = nullptr;  // " Painting size in pixels"
-    QLabel* Label11 = nullptr;       // "Corrected for pen width: 1200 x 800"
-    QWidget* GenPanel = nullptr;     // " General options and settings"
-    QWidget* ZerpPanel = nullptr;    // the painter's picture and biography
+    QWidget* QuickPanel = nullptr;    // " LEGO and bead baseplates"
+    QComboBox* PlateBox = nullptr;    // the baseplate, "No baseplate" first
+    QWidget* ShapePanel = nullptr;    // " Painting types and size parameters"
+    QRadioButton* RBType1 = nullptr;  // " Type 1": four-way division
+    QRadioButton* RBType2 = nullptr;  // " Type 2": irregular grid
+    QLineEdit* SeedEdit = nullptr;    // "Seed": the painting's seed, Enter paints the one typed
+    QLabel* SeedLabel = nullptr;      // "Seed: 482019374" in the status bar
+    QWidget* ManualPanel = nullptr;   // " Painting size in pixels"
+    QLabel* Label11 = nullptr;        // "Corrected for pen width: 1200 x 800"
+    QWidget* GenPanel = nullptr;      // " General options and settings"
+    QComboBox* LanguageBox = nullptr; // the interface language of the next start
+    QWidget* ZerpPanel = nullptr;     // the painter's picture and biography
 };
 
 } // namespace brastelin

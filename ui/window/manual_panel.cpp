@@ -1,4 +1,4 @@
-// ManualPanel, " Painting size in pixels": the next painting's width and height, with the size
+// ManualPanel, tr(" Painting size in pixels"): the next painting's width and height, with the size
 // the pen width leaves of it.
 #include "ui/window/main_window.h"
 #include "ui/window/window_parts.h"
@@ -12,7 +12,7 @@ namespace brastelin {
 
 void TForm1::BuildManualPanel() {
     QGroupBox* group =
-        MakePanel(ManualPanel, "ManualPanel", " Painting size in pixels", TabOptions);
+        MakePanel(ManualPanel, "ManualPanel", tr(" Painting size in pixels"), TabOptions);
     auto* grid = new QGridLayout(group);
     const std::vector<ParameterControls::Made> size = parameters_.Make(ParameterPlace::ManualPanel);
     parameters_.OnChange(ParameterPlace::ManualPanel, this, [this] { SetManualSize(); });

@@ -5,6 +5,7 @@
 #include "ui/widgets/parameter_bar.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSpinBox>
 #include <cmath>
@@ -31,7 +32,7 @@ struct ParameterControl {
     ParameterPlace Place;
     Range Limits;
     int Step;         // a bar's page step, a spin box's arrow step
-    const char* Text; // a check box's caption
+    const char* Text; // a check box's caption, the name a spin box is known by
     const char* LabelName;
     Caption Says;
     bool FirstTypeOnly; // the second painting type uses neither depth nor division
@@ -39,8 +40,8 @@ struct ParameterControl {
 };
 
 constexpr ParameterControl Spin(const char* name, double S::*held, ParameterPlace place,
-                                Range limits, int step, const char* tip) {
-    return {name, held, place, limits, step, nullptr, nullptr, nullptr, false, tip};
+                                Range limits, int step, const char* text, const char* tip) {
+    return {name, held, place, limits, step, text, nullptr, nullptr, false, tip};
 }
 
 // Every bar stands on ShapePanel, with its label beside it.
@@ -54,6 +55,11 @@ constexpr ParameterControl Bar(const char* name, int32_t S::*held, Range limits,
 constexpr ParameterControl Box(const char* name, bool S::*held, const char* text, const char* tip,
                                ParameterPlace place = GenPanel) {
     return {name, held, place, Range{0, 1}, 0, text, nullptr, nullptr, false, tip};
+}
+
+// The texts of the table, marked for lupdate where they stand, are translated in this context.
+QString Translated(const char* text) {
+    return QCoreApplication::translate("ParameterControls", text);
 }
 
 QString GridCaption(const S& s, uint8_t) {
@@ -86,66 +92,92 @@ QString DivisionCaption(const S& s, uint8_t) {
 const ParameterControl Table[] = {
     // RedSpin .. BlackSpin: the colour shares in percent, over the swatches of the Result page.
     Spin("RedSpin", &S::RedSpin, ColourShares, ColourShareRange, 1,
-         "Share of the surface painted red, in percent"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Red share"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Share of the surface painted red, in percent")),
     Spin("BlueSpin", &S::BlueSpin, ColourShares, ColourShareRange, 1,
-         "Share of the surface painted blue, in percent"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Blue share"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Share of the surface painted blue, in percent")),
     Spin("YellowSpin", &S::YellowSpin, ColourShares, ColourShareRange, 1,
-         "Share of the surface painted yellow, in percent"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Yellow share"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Share of the surface painted yellow, in percent")),
     Spin("WhiteSpin", &S::WhiteSpin, ColourShares, ColourShareRange, 1,
-         "Share of the surface left white, in percent"),
+         QT_TRANSLATE_NOOP("ParameterControls", "White share"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Share of the surface left white, in percent")),
     Spin("BlackSpin", &S::BlackSpin, ColourShares, ColourShareRange, 1,
-         "Black takes the areas the other four shares leave"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Black share"),
+         QT_TRANSLATE_NOOP("ParameterControls",
+                           "Black takes the areas the other four shares leave")),
 
     // HorSize, VerSize: "Hor x Ver:", the baseplates across and down.
-    Spin("HorSize", &S::HorSize, QuickPanel, PlateCountRange, 1, "Baseplates side by side"),
-    Spin("VerSize", &S::VerSize, QuickPanel, PlateCountRange, 1, "Baseplates one above the other"),
+    Spin("HorSize", &S::HorSize, QuickPanel, PlateCountRange, 1,
+         QT_TRANSLATE_NOOP("ParameterControls", "Baseplates across"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Baseplates side by side")),
+    Spin("VerSize", &S::VerSize, QuickPanel, PlateCountRange, 1,
+         QT_TRANSLATE_NOOP("ParameterControls", "Baseplates down"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Baseplates one above the other")),
 
     // GridSize, Label1: the snapping grid, "Grid size: 32" in pixels.
     Bar("GridSize", &S::GridSize, GridSizeRange, 2, "Label1", GridCaption,
-        "Magnetic grid of data points"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Magnetic grid of data points")),
     // MinBar, Label2: the smallest area coloured, "Area: 2.0%" of the painting.
     Bar("MinBar", &S::MinBar, MinBarRange, 2, "Label2", AreaCaption,
-        "Minimim area in % of total that can be coloured"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Minimim area in % of total that can be coloured")),
     // WidthBar, Label3: the pen, "Pen width: 12" in pixels.
     Bar("WidthBar", &S::WidthBar, WidthBarRange, 2, "Label3", PenCaption,
-        "Line thickness in pixels"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Line thickness in pixels")),
     // MaxCellBar, Label10: "Ratio: 4.0", the longest side over the shortest a division allows
     // (type 1), or "Surface: 40%", the largest block of cells (type 2).
     Bar("MaxCellBar", &S::MaxCellBar, MaxCellBarRange, 1, "Label10", CellCaption,
-        "Maximum ratio of width/length (and length/width) to allow a division"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "Maximum ratio of width/length (and length/width) to allow a division")),
     // IterBar, Label5: "Depth: 3", how often the four-way division nests.
     Bar("IterBar", &S::IterBar, IterBarRange, 1, "Label5", DepthCaption,
-        "Number of nested iterations for the artwork lines", true),
+        QT_TRANSLATE_NOOP("ParameterControls", "Number of nested iterations for the artwork lines"),
+        true),
     // RatioBar, Label7: "Division: 3.0", how unevenly an area is cut.
     Bar("RatioBar", &S::RatioBar, RatioBarRange, 1, "Label7", DivisionCaption,
-        "Division ratio of left and right part (and upper vs. lower)", true),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "Division ratio of left and right part (and upper vs. lower)"),
+        true),
     // CBKeepLayout: a parameter change paints the painting's seed again, not a new one.
-    Box("CBKeepLayout", &S::CBKeepLayout, " Keep layout",
-        "A changed parameter makes the painting again from its seed, so the layout stays as far "
-        "as the parameters allow",
+    Box("CBKeepLayout", &S::CBKeepLayout, QT_TRANSLATE_NOOP("ParameterControls", " Keep layout"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "A changed parameter makes the painting again from its seed, so the "
+                          "layout stays as far as the parameters allow"),
         ShapePanel),
 
     // HorSpin, VerSpin: the painting's width and height in pixels.
     Spin("HorSpin", &S::HorSpin, ManualPanel, ManualSizeRange, 16,
-         "Width of the painting in pixels"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Width in pixels"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Width of the painting in pixels")),
     Spin("VerSpin", &S::VerSpin, ManualPanel, ManualSizeRange, 16,
-         "Height of the painting in pixels"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Height in pixels"),
+         QT_TRANSLATE_NOOP("ParameterControls", "Height of the painting in pixels")),
 
     // CBAutoStart .. CBGrid: the general options, each captioned as the user sees it.
-    Box("CBAutoStart", &S::CBAutoStart, " Automatic at start",
-        "Create a painting when the program starts"),
-    Box("CBAuto", &S::CBAuto, " Automatic refresh", "Paint anew whenever a parameter changes"),
-    Box("CBMerge", &S::CBMerge, " Merge areas",
-        "Join neighbouring areas that line up before colouring"),
-    Box("CBSaveExit", &S::CBSaveExit, " Save settings at exit",
-        "Keep these settings for the next start"),
-    Box("CBRandom", &S::CBRandom, " Randomise at start",
-        "A new seed for the first painting of every start; off, every start makes the same "
-        "series of paintings"),
-    Box("CBDefaults", &S::CBDefaults, " Start with default settings",
-        "Start from the defaults section of the settings file"),
-    Box("CBEdge", &S::CBEdge, " Draw edge line", "Keep the line around the painting's edge"),
-    Box("CBGrid", &S::CBGrid, " Cut to grid", "Cuts on the Post-process page snap to the grid"),
+    Box("CBAutoStart", &S::CBAutoStart,
+        QT_TRANSLATE_NOOP("ParameterControls", " Automatic at start"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Create a painting when the program starts")),
+    Box("CBAuto", &S::CBAuto, QT_TRANSLATE_NOOP("ParameterControls", " Automatic refresh"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Paint anew whenever a parameter changes")),
+    Box("CBMerge", &S::CBMerge, QT_TRANSLATE_NOOP("ParameterControls", " Merge areas"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "Join neighbouring areas that line up before colouring")),
+    Box("CBSaveExit", &S::CBSaveExit,
+        QT_TRANSLATE_NOOP("ParameterControls", " Save settings at exit"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Keep these settings for the next start")),
+    Box("CBRandom", &S::CBRandom, QT_TRANSLATE_NOOP("ParameterControls", " Randomise at start"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "A new seed for the first painting of every start; off, every "
+                          "start makes the same series of paintings")),
+    Box("CBDefaults", &S::CBDefaults,
+        QT_TRANSLATE_NOOP("ParameterControls", " Start with default settings"),
+        QT_TRANSLATE_NOOP("ParameterControls",
+                          "Start from the defaults section of the settings file")),
+    Box("CBEdge", &S::CBEdge, QT_TRANSLATE_NOOP("ParameterControls", " Draw edge line"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Keep the line around the painting's edge")),
+    Box("CBGrid", &S::CBGrid, QT_TRANSLATE_NOOP("ParameterControls", " Cut to grid"),
+        QT_TRANSLATE_NOOP("ParameterControls", "Cuts on the Post-process page snap to the grid")),
 };
 
 constexpr std::size_t ControlCount = std::size(Table);
@@ -170,7 +202,7 @@ QWidget* MakeFor(const ParameterControl& row, double initial) {
 }
 
 QWidget* MakeFor(const ParameterControl& row, bool initial) {
-    auto* box = new QCheckBox(QString::fromLatin1(row.Text));
+    auto* box = new QCheckBox(Translated(row.Text));
     box->setChecked(initial);
     return box;
 }
@@ -203,7 +235,12 @@ QWidget* MakeControl(const ParameterControl& row) {
     static const S initial;
     QWidget* made = std::visit([&row](auto held) { return MakeFor(row, initial.*held); }, row.Held);
     made->setObjectName(QString::fromLatin1(row.Name));
-    made->setToolTip(QObject::tr(row.Tip));
+    made->setToolTip(Translated(row.Tip));
+    // A check box is known by its caption and a bar by its label (ShowCaptions); a spin box's
+    // label stands for more than one, or for none.
+    if (qobject_cast<QSpinBox*>(made) != nullptr) {
+        made->setAccessibleName(Translated(row.Text));
+    }
     return made;
 }
 
@@ -272,6 +309,7 @@ void ParameterControls::ShowCaptions(const PaintSettings& settings, uint8_t pain
     for (std::size_t i = 0; i < ControlCount; ++i) {
         if (Table[i].Says != nullptr) {
             made_[i].Label->setText(Table[i].Says(settings, paintType));
+            made_[i].Control->setAccessibleName(made_[i].Label->text());
         }
     }
 }

@@ -175,7 +175,7 @@ void TForm1::PostViewMouseUp(QPoint position) {
 
 void TForm1::PostViewMouseMove(QPoint position) {
     const BitmapPoint point = ViewToBitmap(position);
-    Label0->setText(QStringLiteral("Position: %1, %2").arg(point.X).arg(point.Y));
+    Label0->setText(tr("Position: %1, %2").arg(point.X).arg(point.Y));
 }
 
 void TForm1::BeforeEdit() {
@@ -201,6 +201,7 @@ void TForm1::ShowEdit(EditResult result) {
         PostView->ImageChanged();
         EditsUnsaved = true;
         ShowHistory();
+        ShowAreaFocus();
         statusBar()->clearMessage();
         return;
     case EditResult::NoArea:
@@ -255,6 +256,7 @@ void TForm1::TakeStep(bool back) {
     if (IsEdit(*kind)) {
         PostView->ImageChanged();
         EditsUnsaved = EditsUnsaved || !back; // an edit made again is unsaved again
+        ShowAreaFocus();
     } else {
         ShowPaintingParameters();
         ShowPainting();
@@ -281,6 +283,10 @@ void TForm1::CopyEditBitmap() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Tabbing into the painting gives its focus to an area.
+    if (watched == PostView && event->type() == QEvent::FocusIn) {
+        ShowAreaFocus();
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease) {
         return QMainWindow::eventFilter(watched, event);
@@ -300,6 +306,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (!press) {
         FormKeyUp(modifiers);
         return QMainWindow::eventFilter(watched, event);
+    }
+    if (watched == PostView && PostViewKeyDown(key->key(), key->modifiers())) {
+        return true;
     }
     FormKeyDown(key->key(), modifiers);
     // Undo and Redo are the window's, whatever control has the focus: no text field takes

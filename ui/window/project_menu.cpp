@@ -28,8 +28,6 @@ namespace brastelin {
 
 namespace {
 
-const QString ProjectFilter = QStringLiteral("Project files (*.xml)");
-
 // The one local project file dropped, or empty when the drop holds anything else.
 QString DroppedProject(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
@@ -44,11 +42,11 @@ QString DroppedProject(const QMimeData& data) {
 
 void TForm1::BuildProjectMenu() {
     QMenu* project = menuBar()->addMenu(tr("&Project"));
-    Save2 = AddMenuItem(project, "Save2", "&Save…", this, &TForm1::SaveProject,
+    Save2 = AddMenuItem(project, "Save2", tr("&Save…"), this, &TForm1::SaveProject,
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Read2 = AddMenuItem(project, "Read2", "&Read…", this, &TForm1::OpenProject,
+    Read2 = AddMenuItem(project, "Read2", tr("&Read…"), this, &TForm1::OpenProject,
                         QKeySequence(Qt::CTRL | Qt::Key_O));
-    Default1 = AddMenuItem(project, "Default1", "&Default", this, &TForm1::SetDefaults);
+    Default1 = AddMenuItem(project, "Default1", tr("&Default"), this, &TForm1::SetDefaults);
     project->addSeparator();
     Recent1 = Named(project->addMenu(tr("Recent &projects")), "Recent1");
     Recent1->menuAction()->setObjectName(QStringLiteral("RecentProjects1"));
@@ -61,7 +59,8 @@ void TForm1::SaveProject() {
     }
     // The dialog opens in the projects folder, which a fresh install does not have yet.
     QDir().mkpath(ProjectsFolder);
-    const auto SaveDlg = MakeSaveDialog(this, "SaveDlg", ProjectsFolder, ProjectFilter, "xml");
+    const auto SaveDlg =
+        MakeSaveDialog(this, "SaveDlg", ProjectsFolder, tr("Project files (*.xml)"), "xml");
     SaveDlg->selectFile(PaintingName + QStringLiteral(".xml"));
     if (const auto file = RunFileDialog(*SaveDlg)) {
         CurrentFile = *file;
@@ -76,7 +75,8 @@ void TForm1::SaveProject() {
 
 void TForm1::OpenProject() {
     QDir().mkpath(ProjectsFolder);
-    const auto OpenDlg = MakeOpenDialog(this, "OpenDlg", ProjectsFolder, ProjectFilter);
+    const auto OpenDlg =
+        MakeOpenDialog(this, "OpenDlg", ProjectsFolder, tr("Project files (*.xml)"));
     if (const auto file = RunFileDialog(*OpenDlg)) {
         ReadProjectNamed(*file);
     }

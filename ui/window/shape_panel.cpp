@@ -17,7 +17,7 @@ namespace brastelin {
 
 void TForm1::BuildShapePanel() {
     QGroupBox* group =
-        MakePanel(ShapePanel, "ShapePanel", " Painting types and size parameters", TabHidden);
+        MakePanel(ShapePanel, "ShapePanel", tr(" Painting types and size parameters"), TabHidden);
     auto* grid = new QGridLayout(group);
     RBType1 = Named(new QRadioButton(tr(" Type 1")), "RBType1");
     RBType2 = Named(new QRadioButton(tr(" Type 2")), "RBType2");
@@ -54,7 +54,9 @@ void TForm1::BuildShapePanel() {
                             "painting"));
     connect(SeedEdit, &QLineEdit::returnPressed, this, &TForm1::SeedEntered);
     grid->addWidget(SeedEdit, line, 0);
-    grid->addWidget(MakeLabel("Label12", tr("Seed")), line, 1);
+    QLabel* seedLabel = MakeLabel("Label12", tr("Seed"));
+    seedLabel->setBuddy(SeedEdit); // names the field, which would go by its group's caption
+    grid->addWidget(seedLabel, line, 1);
     grid->addWidget(keepLayout, ++line, 0, 1, 2);
     SeedLabel = MakeLabel("SeedLabel");
     SeedLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

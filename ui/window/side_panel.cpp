@@ -17,9 +17,9 @@ namespace {
 
 constexpr int SidePanelWidth = 132;
 
-QToolButton* MakeSideButton(const char* name, const char* caption, SidePicture picture) {
+QToolButton* MakeSideButton(const char* name, const QString& caption, SidePicture picture) {
     auto* button = Named(new QToolButton, name);
-    button->setText(QString::fromLatin1(caption));
+    button->setText(caption);
     button->setIcon(SidePictureIcon(picture));
     button->setIconSize(QSize(SidePictureSize, SidePictureSize));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -50,10 +50,10 @@ QWidget* TForm1::BuildSidePanel() {
     layout->addWidget(Label8);
     layout->addSpacing(10);
 
-    SizeCtrlBtn = MakeSideButton("SizeCtrlBtn", "Quick size", SidePicture::Quick);
-    ShapeCtrlBtn = MakeSideButton("ShapeCtrlBtn", "Shape settings", SidePicture::Size);
-    ManualCtrlBtn = MakeSideButton("ManualCtrlBtn", "Manual size", SidePicture::Colortuning);
-    GenCtrlBtn = MakeSideButton("GenCtrlBtn", "General options", SidePicture::Pref);
+    SizeCtrlBtn = MakeSideButton("SizeCtrlBtn", tr("Quick size"), SidePicture::Quick);
+    ShapeCtrlBtn = MakeSideButton("ShapeCtrlBtn", tr("Shape settings"), SidePicture::Size);
+    ManualCtrlBtn = MakeSideButton("ManualCtrlBtn", tr("Manual size"), SidePicture::Colortuning);
+    GenCtrlBtn = MakeSideButton("GenCtrlBtn", tr("General options"), SidePicture::Pref);
     for (QToolButton* button : {SizeCtrlBtn, ShapeCtrlBtn, ManualCtrlBtn, GenCtrlBtn}) {
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, button] { ChangeTab(button); });

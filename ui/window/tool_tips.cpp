@@ -1,5 +1,6 @@
-// A tip on every control of the window and its panels; the parameter controls have theirs from
-// their table.
+// A tip on every control of the window and its panels, which assistive technology also reads as
+// the control's description; the parameter controls have theirs from their table. Controls without
+// a caption of their own are named here in the words the user sees beside them.
 #include "ui/widgets/image_view.h"
 #include "ui/widgets/swatch.h"
 #include "ui/window/main_window.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace brastelin {
@@ -23,10 +26,16 @@ void TForm1::CreateToolTips() {
         {Label6, tr("Sum of the colour shares; it should be 100%")},
         {PostView, tr("Click an area to recolour or cut it; drag from one area to a neighbour to "
                       "merge them. Drag with the middle button to move the painting; Ctrl and "
-                      "the wheel zoom about the mouse")},
-        {RBRecolor, tr("A click paints the area in the chosen colour")},
-        {RBMerge, tr("Drag from an area to a neighbour along a whole side to join them")},
-        {RBCut, tr("A click cuts the area across; with Ctrl held, down")},
+                      "the wheel zoom about the mouse.\nFrom the keyboard: the arrow keys move "
+                      "between areas, 1 to 5 recolour (red, blue, yellow, white, black), "
+                      "Shift+arrow merges with the area that way, C cuts across and Shift+C "
+                      "down; Ctrl+Z undoes")},
+        {RBRecolor, tr("A click paints the area in the chosen colour; keys 1 to 5 in the painting "
+                       "do too")},
+        {RBMerge, tr("Drag from an area to a neighbour along a whole side to join them; "
+                     "Shift+arrow in the painting does too")},
+        {RBCut, tr("A click cuts the area across; with Ctrl held, down. C and Shift+C in the "
+                   "painting do too")},
         {Shape10, tr("Recolour in red")},
         {Shape9, tr("Recolour in blue")},
         {Shape8, tr("Recolour in yellow")},
@@ -44,6 +53,26 @@ void TForm1::CreateToolTips() {
     const QString paletteTip = tr("Click to choose the colour painted here");
     for (int n = 1; n <= PaletteSize; ++n) {
         Shapes[n]->setToolTip(n == ColourLine ? tr("Line colour: click to choose it") : paletteTip);
+    }
+
+    ResultView->setAccessibleName(tr("Painting"));
+    PostView->setAccessibleName(tr("Painting to edit"));
+    PageControl1->tabBar()->setAccessibleName(tr("Pages"));
+    const std::pair<Swatch*, QString> purposes[] = {
+        {Shapes[ColourRed], tr("Colour of the red share")},
+        {Shapes[ColourBlue], tr("Colour of the blue share")},
+        {Shapes[ColourYellow], tr("Colour of the yellow share")},
+        {Shapes[ColourWhite], tr("Colour of the white share")},
+        {Shapes[ColourBlack], tr("Colour of the black share")},
+        {Shapes[ColourLine], tr("Line colour")},
+        {Shape10, tr("Recolour in red")},
+        {Shape9, tr("Recolour in blue")},
+        {Shape8, tr("Recolour in yellow")},
+        {Shape7, tr("Recolour in white")},
+        {Shape11, tr("Recolour in black")},
+    };
+    for (const auto& [swatch, purpose] : purposes) {
+        swatch->SetPurpose(purpose);
     }
 }
 

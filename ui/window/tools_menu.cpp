@@ -38,17 +38,17 @@ int CaptionWidth(const QWidget& panel) {
 
 void TForm1::BuildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    Skin1 = AddMenuItem(tools, "Skin1", "&Skin…", this, &TForm1::SelectSkin);
-    About1 = AddMenuItem(tools, "About1", "&About", this, &TForm1::ShowAbout);
-    Help1 = AddMenuItem(tools, "Help1", "&Help", this, &TForm1::ShowHelp);
+    Skin1 = AddMenuItem(tools, "Skin1", tr("&Skin…"), this, &TForm1::SelectSkin);
+    About1 = AddMenuItem(tools, "About1", tr("&About"), this, &TForm1::ShowAbout);
+    Help1 = AddMenuItem(tools, "Help1", tr("&Help"), this, &TForm1::ShowHelp);
     // F1, or whatever the desktop asks help for with.
     Help1->setShortcut(QKeySequence::HelpContents);
     Help1->setShortcutContext(Qt::ApplicationShortcut);
-    Variations1 = AddMenuItem(tools, "Variations1", "&Variations…", this, &TForm1::ShowVariations,
-                              QKeySequence(Qt::CTRL | Qt::Key_G));
-    Checkforupdate1 =
-        AddMenuItem(tools, "Checkforupdate1", "&Check for update", this, &TForm1::ShowWebUpdate);
-    ZerpCtrlBtn = AddMenuItem(tools, "ZerpCtrlBtn", "&Zerp Brastelin", this,
+    Variations1 = AddMenuItem(tools, "Variations1", tr("&Variations…"), this,
+                              &TForm1::ShowVariations, QKeySequence(Qt::CTRL | Qt::Key_G));
+    Checkforupdate1 = AddMenuItem(tools, "Checkforupdate1", tr("&Check for update"), this,
+                                  &TForm1::ShowWebUpdate);
+    ZerpCtrlBtn = AddMenuItem(tools, "ZerpCtrlBtn", tr("&Zerp Brastelin"), this,
                               [this] { ChangeTab(ZerpCtrlBtn); });
 }
 

@@ -64,7 +64,7 @@ void TForm1::ShowWebUpdate() {
     if (UpdateForm) {
         UpdateForm->close();
     }
-    UpdateForm = CreateUpdateWindow(QStringLiteral(" Brastelin web-update "), LanguageTexts);
+    UpdateForm = CreateUpdateWindow(tr(" Brastelin web-update "), LanguageTexts);
     connect(this, &QObject::destroyed, UpdateForm, &QObject::deleteLater);
     UpdateForm->SetDownloadHandler([this] { return StartDownload(); });
     UpdateForm->SetUpdateStatus({}, LanguageTexts[LanguageText::CheckingForUpdate] +
@@ -95,7 +95,7 @@ bool TForm1::StartDownload() {
 
 std::optional<QString> TForm1::SaveUpdateDialog() {
     auto dialog = MakeSaveDialog(UpdateForm, "SaveUpdateDialog", DownloadFolder,
-                                 QStringLiteral("Zipped files (*.zip)"), QStringLiteral("zip"));
+                                 tr("Zipped files (*.zip)"), QStringLiteral("zip"));
     dialog->selectFile(ProposedDownloadName(mxWebUpdate->Info().ClientFileName));
     const std::optional<QString> file = RunFileDialog(*dialog);
     if (file) {

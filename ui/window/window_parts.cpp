@@ -5,11 +5,11 @@
 
 namespace brastelin {
 
-QGroupBox* MakePanel(QWidget*& panel, const char* name, const char* caption, QWidget* page) {
+QGroupBox* MakePanel(QWidget*& panel, const char* name, const QString& caption, QWidget* page) {
     panel = Named(new QWidget(page), name);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
-    auto* group = new QGroupBox(QString::fromLatin1(caption));
+    auto* group = new QGroupBox(caption);
     layout->addWidget(group);
     return group;
 }

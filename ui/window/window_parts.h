@@ -33,9 +33,9 @@ inline QLabel* MakeLabel(const char* name, const QString& text = {}) {
 // where the parameters are changed. An ampersand in the caption marks its Alt key, "…" ends an
 // item that opens a dialog.
 template <typename Receiver, typename Handler>
-QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, Receiver* receiver,
+QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, Receiver* receiver,
                      Handler handler, const QKeySequence& shortcut = {}) {
-    QAction* item = Named(menu->addAction(QString::fromUtf8(caption)), name);
+    QAction* item = Named(menu->addAction(caption), name);
     if (!shortcut.isEmpty()) {
         item->setShortcut(shortcut);
         item->setShortcutContext(Qt::ApplicationShortcut);
@@ -45,7 +45,7 @@ QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, Receive
 }
 
 // A parameter panel resting on its page, holding a group box with the given caption.
-QGroupBox* MakePanel(QWidget*& panel, const char* name, const char* caption, QWidget* page);
+QGroupBox* MakePanel(QWidget*& panel, const char* name, const QString& caption, QWidget* page);
 // The panel keeps its designed size unless its contents need more (a larger system font).
 void FixPanelSize(QWidget* panel, QSize designed);
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -34,8 +35,11 @@ void TForm1::PlaceMainWindow(const std::optional<QRect>& remembered, bool maximi
         resize(remembered->size());
         move(remembered->topLeft());
     } else {
-        resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
-                                       statusBar()->sizeHint().height());
+        // The designed client area, or more where a translation's longer texts need it.
+        const auto* scroller = qobject_cast<const QScrollArea*>(centralWidget());
+        const QSize client = ClientSize.expandedTo(scroller->widget()->minimumSizeHint());
+        resize(client.width(),
+               client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
         QRect frame(QPoint(), size().grownBy(FrameMarginsOf(*this, MainFrame)));
         frame.moveCenter(screen()->availableGeometry().center());
         move(frame.topLeft());

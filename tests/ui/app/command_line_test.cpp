@@ -1,7 +1,10 @@
 // The program started from a shell: its own options, and no display to open a window on.
 #include "ui/support/product.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,48 @@ TEST(CommandLine, MoreThanOneProjectFileIsRefused) {
     EXPECT_TRUE(outcome.errors.ends_with("brastelin: one project file at a time; 2 were given\n"))
         << outcome.errors;
     EXPECT_EQ(outcome.out, "");
+}
+
+// The language the settings file names speaks from the start, before the system's; without
+// it, the system's does. The refusal of a second project file is the first text a start says.
+TEST(CommandLine, TheSettingsFileChoosesTheLanguageOfTheStart) {
+    const char* source = "brastelin: one project file at a time; %1 were given";
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(BRASTELIN_CATALOGUES "/brastelin_de.qm")));
+    const QString translated = german.translate("main", source);
+    EXPECT_FALSE(translated.isEmpty()) << "the German catalogue does not translate: " << source;
+    const std::string inGerman =
+        translated.isEmpty() ? "(no German text)" : translated.arg(2).toStdString() + "\n";
+    const std::string inEnglish = QString::fromLatin1(source).arg(2).toStdString() + "\n";
+
+    const std::string germanSystem = "LANGUAGE=de LANG=de_DE.UTF-8";
+    const std::string englishSystem = "LANGUAGE=en LANG=en_GB.UTF-8";
+    const struct {
+        const char* settings;
+        const std::string& system;
+        const std::string& says;
+    } cases[] = {
+        {"[Settings]\r\nLanguage=de\r\n", englishSystem, inGerman},
+        {"[Settings]\r\nLanguage=en\r\n", germanSystem, inEnglish},
+        {"[Settings]\r\nLanguage=\r\n", germanSystem, inGerman},
+        {"", germanSystem, inGerman},
+        {"", englishSystem, inEnglish},
+    };
+    for (const auto& c : cases) {
+        const QTemporaryDir home;
+        ASSERT_TRUE(QDir(home.path()).mkpath(".config/Brastelin"));
+        QFile settings(home.filePath(".config/Brastelin/Brastelin.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(c.settings);
+        settings.close();
+        const Outcome outcome = RunProgram(
+            Headless + " -u XDG_CONFIG_HOME -u LC_ALL -u LC_MESSAGES " +
+                "QT_QPA_PLATFORM=offscreen HOME=" + home.path().toStdString() + " " + c.system,
+            "one.xml two.xml");
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.errors.ends_with(c.says))
+            << c.settings << " on " << c.system << ": " << outcome.errors;
+    }
 }
 
 TEST(CommandLine, WithoutADisplayItSaysSoInOneLineAndExitsWithStatusOne) {
