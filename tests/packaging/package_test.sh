@@ -51,6 +51,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# Qt's own texts follow the program's language only with Qt's catalogues installed.
+grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "Recommends lacks qt6-translations-l10n"
 [[ $(dpkg-deb -f "$deb" Version) == "$(sed -n 's/.*ProductVersion = "\(.*\)".*/\1/p' \
   "$(dirname "$0")/../../ui/support/product.h")" ]] || fail "package version differs from the program's"
 
